@@ -1,0 +1,117 @@
+#include "platform/grid.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <string>
+
+// Times a register read's way of filling the grid, 100,000 records of six cells, against
+// building the same texts alone, and prints how many times the second the first takes.
+
+namespace {
+
+constexpr int recordCount = 100'000;
+
+using Record = std::array<QString, 6>;
+
+Record makeRecord(int i, const QLocale& italian) {
+    static const std::array<QString, 7> weekdays = {
+        QStringLiteral("lunedì"),  QStringLiteral("martedì"), QStringLiteral("mercoledì"),
+        QStringLiteral("giovedì"), QStringLiteral("venerdì"), QStringLiteral("sabato"),
+        QStringLiteral("domenica")};
+    const QChar zero(u'0');
+    return {QString::number(i + 1), weekdays[i % 7],
+            QStringLiteral("%1/%2/%3")
+                .arg(i % 28 + 1, 2, 10, zero)
+                .arg(i % 12 + 1, 2, 10, zero)
+                .arg(i % 100, 2, 10, zero),
+            QStringLiteral("Versamento n. %1 presso sede").arg(i, 6, 10, zero),
+            italian.toString(qlonglong(i) * 12'347 % 9'000'000 + 1),
+            italian.toString(qlonglong(i) * 777 % 1'000'000 + 100'000)};
+}
+
+void buildStrings(benchmark::State& state) {
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    for (auto _ : state) {
+        qsizetype length = 0;
+        for (int i = 0; i < recordCount; ++i)
+            for (const QString& s : makeRecord(i, italian))
+                length += s.size();
+        benchmark::DoNotOptimize(length);
+    }
+}
+
+void appendToGrid(benchmark::State& state) {
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto grid = std::make_unique<zorb::Grid>();
+        grid->resize(640, 400);
+        grid->setCols(6);
+        grid->setRows(1);
+        grid->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+
+        for (int i = 0; i < recordCount; ++i) {
+            const Record record = makeRecord(i, italian);
+            grid->addItem(QStringLiteral("\t"));
+            grid->setRow(grid->rows() - 1);
+            for (int c = 0; c < 6; ++c) {
+                grid->setCol(c);
+                grid->setText(record[c]);
+            }
+        }
+        // Whatever the view left for later is part of the cost.
+        QApplication::processEvents();
+
+        state.PauseTiming();
+        grid.reset();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(buildStrings)->Name("baseline_build_strings")->Unit(benchmark::kMillisecond);
+BENCHMARK(appendToGrid)->Name("grid_append_100k_rows")->Unit(benchmark::kMillisecond);
+
+// Prints as usual and keeps each benchmark's time per iteration for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                seconds_[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+    }
+    void printRatio() const {
+        const auto grid = seconds_.find("grid_append_100k_rows");
+        const auto base = seconds_.find("baseline_build_strings");
+        if (grid == seconds_.end() || base == seconds_.end() || base->second <= 0)
+            return;
+        std::printf("grid %.1f ms, strings alone %.1f ms, ratio %.2f\n", grid->second * 1e3,
+                    base->second * 1e3, grid->second / base->second);
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,38 @@
+#include "app/message_line.h"
+
+#include "app/main_window.h"
+#include "platform/clock.h"
+#include "platform/colours.h"
+#include "platform/memo_box.h"
+
+namespace zorb {
+
+void showMessage(MainWindow& w) {
+    if (w.state.messageText.isEmpty())
+        w.state.messageText = QStringLiteral("Comando Errato !");
+    w.Text6->setText(w.state.messageText);
+    w.Text6->show();
+    w.clock.letEventsRun();
+    w.clock.wait(1000);
+    w.Text6->hide();
+    w.state.messageText.clear();
+    setBackColour(w.Text6, colourOf(w.state.errorColour));
+}
+
+void showNotice(MainWindow& w) {
+    setBackColour(w.Text6, colourOf(w.state.noticeColour));
+    showMessage(w);
+}
+
+void showStatus(MainWindow& w) {
+    setBackColour(w.Text6, colourOf(w.state.noticeColour));
+    w.Text6->show();
+    w.Text6->setText(w.state.messageText);
+}
+
+void hideMessage(MainWindow& w) {
+    w.Text6->hide();
+    setBackColour(w.Text6, colourOf(w.state.errorColour));
+}
+
+} // namespace zorb

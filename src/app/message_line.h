@@ -1,0 +1,23 @@
+#pragma once
+
+namespace zorb {
+
+class MainWindow;
+
+// The message line: the caller sets state.messageText first.
+void showMessage(MainWindow& w); // one second in the line's colour, then hidden and emptied
+void showNotice(MainWindow& w);  // the same in green
+void showStatus(MainWindow& w);  // green, stays until hidden
+void hideMessage(MainWindow& w);
+
+// The help line.
+void initHelpTexts(MainWindow& w);
+void showHelp(MainWindow& w);
+void toggleHelp(MainWindow& w);
+void hideHelpLine(MainWindow& w);
+
+// Wires the help button, the help line's drag and key release, and the mouse-move choice
+// of help text over every control.
+void connectHelpLine(MainWindow& w);
+
+} // namespace zorb

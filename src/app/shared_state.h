@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace zorb {
+
+// The variables every handler shares. Numbers start at 0 and texts empty; start-up gives
+// the others their start values.
+struct SharedState {
+    QString appTitle;
+    QString messageText;
+    QString bankFileName;
+    QString textFileName;
+    int fileMode = 0; // 0 bank, 1 text
+    int helpIndex = 0;
+    int helpOn = 0;
+    QStringList helpTexts = QStringList(71);
+    int lastKeyCode = 0;
+    int noticeColour = 0; // colours as red + 256 * green + 65536 * blue
+    int errorColour = 0;
+    QString crLf;
+    QString sixteenAt;
+    QDateTime shownDate;
+    int dayStep = 0;
+    double lirePerEuro = 0;
+    int euroMode = 0;
+    int startInEuro = 0;
+    int startInTextMode = 0;
+    int quickFileSlot = 0;
+    QStringList workStrings = QStringList(51);
+    int dragging = 0;
+    double dragStartX = 0;
+    double dragStartY = 0;
+
+    // Register reading.
+    QString searchText;
+    int searchMode = 0;
+    int matchFound = 0;
+    int lastListCommand = 0;
+    int readAllOnce = 0;
+    int printerActive = 0;
+    QByteArray recordBuffer;
+};
+
+} // namespace zorb

@@ -1,0 +1,7 @@
+#include "bank/entry/currency_switch.h"
+
+namespace zorb {
+
+void switchCurrency(MainWindow&) {}
+
+} // namespace zorb

@@ -1,0 +1,7 @@
+#include "config/configuration.h"
+
+namespace zorb {
+
+void loadConfiguration(MainWindow&) {}
+
+} // namespace zorb

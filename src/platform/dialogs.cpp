@@ -1,0 +1,48 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace zorb {
+
+namespace {
+
+QMessageBox::Icon boxIcon(DialogIcon icon) {
+    switch (icon) {
+    case DialogIcon::Question:
+        return QMessageBox::Question;
+    case DialogIcon::Information:
+        return QMessageBox::Information;
+    case DialogIcon::Exclamation:
+        return QMessageBox::Warning;
+    case DialogIcon::Critical:
+        return QMessageBox::Critical;
+    case DialogIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int runBox(const QString& title, const QString& text, DialogIcon icon,
+           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton byDefault) {
+    QMessageBox box(boxIcon(icon), title, text, buttons, QApplication::activeWindow());
+    box.setDefaultButton(byDefault);
+    return box.exec();
+}
+
+} // namespace
+
+bool MessageBoxDialogs::askYesNo(const QString& title, const QString& text, DialogIcon icon) {
+    return runBox(title, text, icon, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+           QMessageBox::Yes;
+}
+
+void MessageBoxDialogs::showOk(const QString& title, const QString& text, DialogIcon icon) {
+    runBox(title, text, icon, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void MessageBoxDialogs::beep() {
+    QApplication::beep();
+}
+
+} // namespace zorb

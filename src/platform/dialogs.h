@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace zorb {
+
+enum class DialogIcon { None, Question, Information, Exclamation, Critical };
+
+// The one door for every message box, so that tests can answer in advance.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A Yes/No box, Yes the default button; true when the answer is Yes.
+    virtual bool askYesNo(const QString& title, const QString& text, DialogIcon icon) = 0;
+    // A box with an OK button.
+    virtual void showOk(const QString& title, const QString& text, DialogIcon icon) = 0;
+    virtual void beep() = 0;
+};
+
+class MessageBoxDialogs : public Dialogs {
+public:
+    bool askYesNo(const QString& title, const QString& text, DialogIcon icon) override;
+    void showOk(const QString& title, const QString& text, DialogIcon icon) override;
+    void beep() override;
+};
+
+} // namespace zorb

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFont>
+
+namespace zorb {
+
+// Makes the font names of the original layout resolve to installed, metric-compatible
+// families ("MS Sans Serif" to Liberation Sans, "Terminal" and "courier new" to Liberation
+// Mono), so that every caption fits the space the layout gives it.
+void mapOriginalFonts();
+
+// The font of every control: MS Sans Serif 8.25 points.
+QFont controlFont();
+
+// The window's own font: Terminal 9 points.
+QFont windowFont();
+
+} // namespace zorb

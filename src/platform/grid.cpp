@@ -1,0 +1,137 @@
+#include "platform/grid.h"
+
+#include "platform/grid_model.h"
+#include "platform/twips.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <optional>
+
+namespace zorb {
+
+namespace {
+
+constexpr int rowPixels = twipsToPixels(240);
+
+std::optional<Qt::Alignment> alignmentFromCode(int code) {
+    switch (code) {
+    case 0:
+        return Qt::AlignLeft;
+    case 1:
+        return Qt::AlignRight;
+    case 2:
+        return Qt::AlignHCenter;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+    setModel(model_);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        // Fixed sizes: measuring contents would visit every one of a hundred thousand rows.
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setMinimumSectionSize(0);
+        header->setSectionsClickable(false);
+        header->setHighlightSections(false);
+    }
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(rowPixels);
+    horizontalHeader()->setFixedHeight(rowPixels);
+    widthsTwips_.assign(model_->gridCols(), pixelsToTwips(horizontalHeader()->defaultSectionSize()));
+
+    setVerticalScrollMode(ScrollPerItem);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    setWordWrap(false);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    setPalette(colours);
+
+    // Others watch mouse moves over the cells to show help texts.
+    viewport()->setMouseTracking(true);
+
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        moveToCell(index);
+        emit clicked();
+    });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        moveToCell(index);
+        emit doubleClicked();
+    });
+}
+
+void Grid::moveToCell(const QModelIndex& index) {
+    row_ = index.row() + 1;
+    col_ = index.column();
+}
+
+int Grid::rows() const { return model_->gridRows(); }
+
+void Grid::setRows(int n) {
+    model_->setGridRows(n);
+    row_ = std::min(row_, rows() - 1);
+}
+
+int Grid::cols() const { return model_->gridCols(); }
+
+void Grid::setCols(int n) {
+    model_->setGridCols(n);
+    widthsTwips_.resize(cols(), pixelsToTwips(horizontalHeader()->defaultSectionSize()));
+    col_ = std::min(col_, cols() - 1);
+}
+
+void Grid::setColWidth(int col, int twips) {
+    if (col < 0 || col >= cols() || twips < 0)
+        return;
+    widthsTwips_[col] = twips;
+    horizontalHeader()->resizeSection(col, twipsToPixels(twips));
+}
+
+int Grid::colWidth(int col) const { return col >= 0 && col < cols() ? widthsTwips_[col] : 0; }
+
+void Grid::setColAlignment(int col, int alignment) {
+    if (const auto a = alignmentFromCode(alignment))
+        model_->setCellAlignment(col, *a);
+}
+
+void Grid::setFixedAlignment(int col, int alignment) {
+    if (const auto a = alignmentFromCode(alignment))
+        model_->setHeadingAlignment(col, *a);
+}
+
+void Grid::setRow(int r) {
+    if (r >= 0 && r < rows())
+        row_ = r;
+}
+
+void Grid::setCol(int c) {
+    if (c >= 0 && c < cols())
+        col_ = c;
+}
+
+QString Grid::text() const { return model_->cell(row_, col_); }
+
+void Grid::setText(const QString& text) { model_->setCell(row_, col_, text); }
+
+QString Grid::textMatrix(int r, int c) const { return model_->cell(r, c); }
+
+void Grid::setTextMatrix(int r, int c, const QString& text) { model_->setCell(r, c, text); }
+
+void Grid::addItem(const QString& item) { model_->appendRow(item); }
+
+void Grid::clearBody() { model_->clearBody(); }
+
+int Grid::topRow() const { return verticalScrollBar()->value() + 1; }
+
+void Grid::setTopRow(int r) {
+    // Rows appended since the last layout are not yet in the scroll bar's range.
+    updateGeometries();
+    verticalScrollBar()->setValue(r - 1);
+}
+
+} // namespace zorb

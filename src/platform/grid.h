@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QTableView>
+
+#include <vector>
+
+namespace zorb {
+
+class GridModel;
+
+// A table of text cells: row 0 is the heading, shown by the horizontal header and kept in
+// view; rows 1..last scroll under it. The current cell (row(), col()) is ours, not the
+// view's: the program moves it to read and write cells, and a click moves it too.
+// Out-of-range rows, columns and alignment codes are ignored by setters and read as empty
+// (width 0) by getters; setRows and setCols clamp to at least 1.
+class Grid : public QTableView {
+    Q_OBJECT
+public:
+    explicit Grid(QWidget* parent = nullptr);
+
+    int rows() const;
+    void setRows(int n);
+    int cols() const;
+    void setCols(int n);
+    void setColWidth(int col, int twips);
+    int colWidth(int col) const;
+    void setColAlignment(int col, int alignment); // 0 left, 1 right, 2 centre
+    void setFixedAlignment(int col, int alignment);
+
+    int row() const { return row_; }
+    void setRow(int r);
+    int col() const { return col_; }
+    void setCol(int c);
+    QString text() const;
+    void setText(const QString& text);
+    QString textMatrix(int r, int c) const;
+    void setTextMatrix(int r, int c, const QString& text);
+
+    void addItem(const QString& item);
+    void clearBody();
+
+    int topRow() const;
+    void setTopRow(int r);
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+private:
+    void moveToCell(const QModelIndex& index);
+
+    GridModel* model_;
+    std::vector<int> widthsTwips_;
+    int row_ = 1;
+    int col_ = 0;
+};
+
+} // namespace zorb

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+namespace zorb {
+
+// The cells of the grid, row 0 (the heading) included, kept row after row in one flat
+// vector. Views see row 0 through headerData and the body rows 1..last as their rows 0..n-2.
+// Indices out of range are ignored by setters and read as empty by getters.
+// Body cell writes are announced together, once control is back in the event loop: a
+// register read writes hundreds of thousands of cells and the view needs to hear of them
+// only once.
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridModel(QObject* parent = nullptr);
+
+    int gridRows() const { return rows_; }
+    void setGridRows(int n); // at least 1: the heading stays
+    int gridCols() const { return cols_; }
+    void setGridCols(int n); // at least 1
+
+    QString cell(int r, int c) const;
+    void setCell(int r, int c, const QString& text);
+    // Appends a row whose cells take the tab-separated parts of item from column 0.
+    void appendRow(const QString& item);
+    void clearBody();
+
+    void setCellAlignment(int c, Qt::Alignment alignment);
+    void setHeadingAlignment(int c, Qt::Alignment alignment);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    bool contains(int r, int c) const { return r >= 0 && r < rows_ && c >= 0 && c < cols_; }
+    QString& at(int r, int c) { return cells_[std::size_t(r) * cols_ + c]; }
+    const QString& at(int r, int c) const { return cells_[std::size_t(r) * cols_ + c]; }
+    void restride(int newCols);
+    void noteChanged(int r, int c);
+    void announceChanges();
+
+    int rows_ = 2;
+    int cols_ = 2;
+    std::vector<QString> cells_;
+    std::vector<Qt::Alignment> cellAlignment_;
+    std::vector<Qt::Alignment> headingAlignment_;
+    QRect unannounced_; // written body cells not yet announced: x is the column, y the row
+};
+
+} // namespace zorb

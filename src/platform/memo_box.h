@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QTextEdit>
+
+namespace zorb {
+
+// A multi-line plain-text box, optionally centred, reporting key releases as the program's
+// key codes and the mouse over it (positions inside the box).
+class MemoBox : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit MemoBox(QWidget* parent = nullptr);
+    void setCentred(bool centred);
+    QString text() const { return toPlainText(); }
+    void setText(const QString& text);
+
+signals:
+    void keyReleased(int keyCode);
+    void mousePressed(QPoint position);
+    void mouseMoved(QPoint position, Qt::MouseButtons buttons);
+    void mouseReleased(QPoint position);
+    void doubleClicked();
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+} // namespace zorb

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace zorb {
+
+// A one-line text box that reports what the handlers listen to: key releases as the
+// program's key codes (13 Enter, 27 Escape, ...) and the mouse over it.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(const QString& text, QWidget* parent = nullptr);
+
+signals:
+    void keyReleased(int keyCode);
+    void mousePressed(QPoint position);
+    void mouseMoved(QPoint position, Qt::MouseButtons buttons);
+    void mouseReleased(QPoint position);
+    void doubleClicked();
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+} // namespace zorb

@@ -1,0 +1,7 @@
+#include "text/text_listing.h"
+
+namespace zorb {
+
+void listTextFile(MainWindow&) {}
+
+} // namespace zorb

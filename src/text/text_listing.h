@@ -1,0 +1,11 @@
+#pragma once
+
+namespace zorb {
+
+class MainWindow;
+
+// Lists the current text file, whole or filtered by the text box (state.lastKeyCode tells
+// which key started it).
+void listTextFile(MainWindow& w);
+
+} // namespace zorb

@@ -1,0 +1,122 @@
+#include "app/exit_question.h"
+#include "platform/dialogs.h"
+#include "platform/grid.h"
+#include "platform/twips.h"
+#include "support/window_fixture.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+
+namespace zorb::test {
+namespace {
+
+using MainWindowTest = WindowTest;
+
+QByteArray bankFileOf(int movements) {
+    QByteArray header = "1     I0GO" + QByteArray(34, ' ') + '\n';
+    QByteArray movement =
+        "A70305" + QByteArray(28, ' ') + QByteArray("100000").leftJustified(10) + '\n';
+    return header + movement.repeated(movements);
+}
+
+TEST_F(MainWindowTest, BankTitleCountsMovementsFromTheFileLength) {
+    start();
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* count;
+    } cases[] = {
+        {"header only", bankFileOf(0), " 0"},
+        {"three movements", bankFileOf(3), " 3"},
+        {"a torn last record counts whole records", bankFileOf(2) + "A70306", " 2"},
+        {"an empty file has no movements", QByteArray(), " 0"},
+    };
+    for (const Case& c : cases) {
+        dir.write(QStringLiteral("cc.dat"), c.bytes);
+        window->state.bankFileName = QStringLiteral("cc.dat");
+        updateTitle(*window);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Zorb v.1.0k by Q. Vasen - File: cc.dat") +
+                                             c.count + QStringLiteral(" - Tue  22/12/2026  15:07"))
+            << c.what;
+    }
+}
+
+TEST_F(MainWindowTest, TextTitleNamesTheFileWithoutCount) {
+    start();
+    window->state.fileMode = 1;
+    window->state.textFileName = QStringLiteral("telefoni.txt");
+    clock.current = QDateTime(QDate(2027, 1, 3), QTime(9, 5));
+    updateTitle(*window);
+    EXPECT_EQ(
+        window->windowTitle(),
+        QStringLiteral("Zorb v.1.0k by Q. Vasen - File: telefoni.txt - Sun  03/01/2027  09:05"));
+}
+
+TEST_F(MainWindowTest, TitleStaysWhenTheBankFileLengthCannotBeTaken) {
+    start();
+    window->setWindowTitle(QStringLiteral("before"));
+    for (const char* name : {"", "missing.dat", "."}) {
+        window->state.bankFileName = QString::fromLatin1(name);
+        updateTitle(*window);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("before")) << '"' << name << '"';
+    }
+}
+
+QRect gridTwips(const MainWindow& w) {
+    const QRect g = w.Grid1->geometry();
+    return QRect(pixelsToTwips(g.x()), pixelsToTwips(g.y()), pixelsToTwips(g.width()),
+                 pixelsToTwips(g.height()));
+}
+
+TEST_F(MainWindowTest, GridFillsTheWindowBelowTheCommandRowOnEveryResize) {
+    start();
+    window->resize(600, 400);
+    QCoreApplication::processEvents();
+    // 980 twips are 65 pixels; the grid keeps 20 twips (one pixel) free at the right.
+    EXPECT_EQ(window->Grid1->geometry(), QRect(0, 65, 599, 335));
+
+    const QRect before = window->Grid1->geometry();
+    window->resize(600, 50); // lower than 980 twips: the grid stays
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->Grid1->geometry(), before);
+}
+
+TEST_F(MainWindowTest, MinimisingKeepsTheGridAndRestoringRefitsIt) {
+    start();
+    window->resize(600, 400);
+    QCoreApplication::processEvents();
+    const QRect fitted = window->Grid1->geometry();
+
+    window->setWindowState(Qt::WindowMinimized);
+    window->resize(300, 200); // whatever the platform reports while minimised
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->Grid1->geometry(), fitted);
+
+    window->setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gridTwips(*window).width(), pixelsToTwips(window->width()) - 15);
+    EXPECT_EQ(window->Grid1->height(), window->height() - 65);
+}
+
+TEST_F(MainWindowTest, CloseAsksAndOnlyYesCloses) {
+    start();
+    dialogs.expectQuestion(false);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+
+    dialogs.expectQuestion(true);
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+
+    ASSERT_EQ(dialogs.transcript.size(), 2u);
+    for (const DialogRecord& r : dialogs.transcript) {
+        EXPECT_EQ(r.kind, DialogRecord::Question);
+        EXPECT_EQ(r.title, QStringLiteral("Zorb v.1.0k by Q. Vasen"));
+        EXPECT_EQ(r.text, QStringLiteral("Sei sicuro di voler uscire dal programma ?"));
+        EXPECT_EQ(r.icon, DialogIcon::Question);
+    }
+}
+
+} // namespace
+} // namespace zorb::test

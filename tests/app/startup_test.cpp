@@ -1,0 +1,78 @@
+#include "platform/click_label.h"
+#include "platform/clock.h"
+#include "platform/colours.h"
+#include "platform/grid.h"
+#include "platform/memo_box.h"
+#include "platform/text_box.h"
+#include "support/window_fixture.h"
+
+#include <QFrame>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace zorb::test {
+namespace {
+
+using StartUpTest = WindowTest;
+
+TEST_F(StartUpTest, WithoutConfigurationTheWindowStartsAsDesigned) {
+    start();
+    const SharedState& s = window->state;
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zorb v.1.0k by Q. Vasen"));
+    EXPECT_EQ(s.appTitle, QStringLiteral("Zorb v.1.0k by Q. Vasen"));
+    EXPECT_EQ(s.crLf, QStringLiteral("\r\n"));
+    EXPECT_EQ(s.noticeColour, 32768);
+    EXPECT_EQ(s.errorColour, 255);
+    EXPECT_EQ(s.dayStep, 1);
+    EXPECT_EQ(s.sixteenAt, QStringLiteral("@@@@@@@@@@@@@@@@"));
+    EXPECT_EQ(s.shownDate, clock.current);
+    EXPECT_DOUBLE_EQ(s.lirePerEuro, 1936.27);
+    EXPECT_EQ(s.helpTexts.size(), 71);
+    EXPECT_EQ(s.helpTexts[2],
+              QStringLiteral("Cancella tutti i dati in tutte le caselle della griglia"));
+    EXPECT_TRUE(s.helpTexts[48].isEmpty());
+
+    EXPECT_EQ(window->Command7->text(), QStringLiteral("Libero"));
+    EXPECT_EQ(window->Command10->text(), QStringLiteral("file1"));
+    EXPECT_EQ(window->Command15->text(), QStringLiteral("file2"));
+    EXPECT_EQ(window->Command16->text(), QStringLiteral("file3"));
+    EXPECT_EQ(window->Label5->text(), QStringLiteral("Scegli il file !"));
+    for (auto* box : {window->Text3, window->Text4, window->Text5, window->Text8})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    EXPECT_TRUE(window->Label12->text().isEmpty());
+    EXPECT_EQ(window->List3->geometry(), window->List2->geometry());
+
+    for (QWidget* hidden :
+         {(QWidget*)window->Picture5, (QWidget*)window->Picture1, (QWidget*)window->Text2,
+          (QWidget*)window->Text6, (QWidget*)window->Text7, (QWidget*)window->List3,
+          (QWidget*)window->Command24, (QWidget*)window->Command31})
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    EXPECT_TRUE(window->Picture3->isVisible());
+    EXPECT_TRUE(window->Grid1->isVisible());
+}
+
+TEST_F(StartUpTest, OverlaysStackHelpLineThenChooserThenMessageLine) {
+    start();
+    const QObjectList& children = window->children();
+    const auto at = [&](QWidget* w) { return children.indexOf(w); };
+    // Later children are drawn in front.
+    EXPECT_GT(at(window->Text2), at(window->Picture5));
+    EXPECT_GT(at(window->Picture5), at(window->Text6));
+    EXPECT_GT(at(window->Text6), at(window->Grid1));
+    EXPECT_EQ(window->Picture5->children().last(), window->Text7);
+}
+
+TEST_F(StartUpTest, LiberoOnlyMovesTheFocusToTheGrid) {
+    start();
+    window->activateWindow();
+    window->Text4->setFocus();
+    const QString title = window->windowTitle();
+    window->Command7->click();
+    EXPECT_TRUE(window->Grid1->hasFocus());
+    EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_TRUE(window->Text6->isHidden());
+    EXPECT_TRUE(dialogs.transcript.empty());
+}
+
+} // namespace
+} // namespace zorb::test

@@ -1,0 +1,366 @@
+#include "platform/grid.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QStyledItemDelegate>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace zorb {
+namespace {
+
+QVariant headingData(const Grid& grid, int col, int role = Qt::DisplayRole) {
+    return grid.model()->headerData(col, Qt::Horizontal, role);
+}
+
+// Text shown by the view for grid row r: the view's rows start at grid row 1.
+QString shownText(const Grid& grid, int r, int c) {
+    return grid.model()->index(r - 1, c).data().toString();
+}
+
+// What a system sends for a double click: a whole click, then the second press comes as a
+// double click, then its release. QTest's own double click sends the middle event only.
+void doubleClick(QWidget* widget, QPoint at) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+void fill(Grid& grid) {
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c)
+            grid.setTextMatrix(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
+}
+
+TEST(GridCells, AddItemAppendsOneRowFilledFromTabParts) {
+    struct Case {
+        QString item;
+        std::array<QString, 3> cells;
+    };
+    const std::vector<Case> cases = {
+        {"\t", {"", "", ""}},
+        {"uno", {"uno", "", ""}},
+        {"a\tb\tc", {"a", "b", "c"}},
+        {"\tx", {"", "x", ""}},
+        {"a\t\tc\td", {"a", "", "c"}}, // parts past the last column are dropped
+    };
+    Grid grid;
+    grid.setCols(3);
+    grid.setRows(1);
+    for (const Case& c : cases) {
+        const int before = grid.rows();
+        grid.addItem(c.item);
+        ASSERT_EQ(grid.rows(), before + 1) << c.item.toStdString();
+        EXPECT_EQ(grid.model()->rowCount(), grid.rows() - 1);
+        for (int col = 0; col < 3; ++col)
+            EXPECT_EQ(shownText(grid, before, col), c.cells[col]) << c.item.toStdString();
+    }
+    // Appending never disturbs the rows already there.
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        for (int col = 0; col < 3; ++col)
+            EXPECT_EQ(grid.textMatrix(int(i) + 1, col), cases[i].cells[col]);
+}
+
+TEST(GridCells, ShapeChangesKeepTheRemainingTexts) {
+    Grid grid;
+    grid.setCols(3);
+    grid.setRows(3);
+    fill(grid);
+
+    grid.setCols(5);
+    grid.setCols(2);
+    grid.setCols(4);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(grid.textMatrix(r, c), c < 2 ? QStringLiteral("%1,%2").arg(r).arg(c) : "")
+                << r << "," << c;
+
+    grid.setRow(2);
+    grid.setRows(2);
+    EXPECT_EQ(grid.row(), 1) << "the current row follows the last row";
+    grid.setRows(4);
+    EXPECT_EQ(grid.textMatrix(1, 1), "1,1");
+    EXPECT_EQ(grid.textMatrix(2, 1), "") << "a dropped row comes back empty";
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+    EXPECT_EQ(grid.model()->columnCount(), 4);
+}
+
+TEST(GridCells, ClearBodyEmptiesEveryBodyCellOnly) {
+    Grid grid;
+    grid.setCols(3);
+    grid.setRows(4);
+    fill(grid);
+    grid.clearBody();
+    EXPECT_EQ(grid.rows(), 4);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(headingData(grid, c).toString(), QStringLiteral("0,%1").arg(c));
+        for (int r = 1; r < 4; ++r)
+            EXPECT_EQ(shownText(grid, r, c), "") << r << "," << c;
+    }
+}
+
+TEST(GridCells, CurrentCellWritesBodyAndHeadingAndIgnoresOutOfRange) {
+    Grid grid;
+    grid.setCols(3);
+    grid.setRows(4);
+    QSignalSpy headingChanged(grid.model(), &QAbstractItemModel::headerDataChanged);
+
+    grid.setRow(0);
+    grid.setCol(1);
+    grid.setText("Data");
+    EXPECT_EQ(headingData(grid, 1).toString(), "Data");
+    EXPECT_EQ(grid.textMatrix(0, 1), "Data");
+    EXPECT_EQ(grid.text(), "Data");
+    ASSERT_EQ(headingChanged.count(), 1);
+    EXPECT_EQ(headingChanged[0][1].toInt(), 1);
+
+    grid.setRow(2);
+    grid.setCol(2);
+    grid.setText("12,50");
+    EXPECT_EQ(shownText(grid, 2, 2), "12,50");
+    EXPECT_EQ(grid.textMatrix(2, 2), "12,50");
+
+    for (const int bad : {-1, 4, 99})
+        grid.setRow(bad);
+    for (const int bad : {-1, 3})
+        grid.setCol(bad);
+    EXPECT_EQ(grid.row(), 2);
+    EXPECT_EQ(grid.col(), 2);
+    grid.setTextMatrix(4, 0, "x");
+    grid.setTextMatrix(1, -1, "x");
+    EXPECT_EQ(grid.textMatrix(4, 0), "");
+    EXPECT_EQ(grid.textMatrix(-1, 0), "");
+    EXPECT_EQ(grid.rows(), 4);
+    EXPECT_EQ(headingChanged.count(), 1);
+}
+
+TEST(GridLook, AlignmentCodesReachHeadingAndCells) {
+    struct Case {
+        int code;
+        Qt::Alignment expected;
+    };
+    const std::vector<Case> cases = {
+        {0, Qt::AlignLeft}, {1, Qt::AlignRight}, {2, Qt::AlignHCenter}};
+    Grid grid;
+    grid.setCols(3);
+    grid.setTextMatrix(0, 2, "Importo");
+    for (const Case& c : cases) {
+        grid.setFixedAlignment(2, c.code);
+        grid.setColAlignment(2, (c.code + 1) % 3); // independent of the heading's
+        EXPECT_EQ(headingData(grid, 2, Qt::TextAlignmentRole).toInt(),
+                  int(c.expected | Qt::AlignVCenter));
+        EXPECT_EQ(headingData(grid, 2).toString(), "Importo");
+        grid.setColAlignment(2, c.code);
+        EXPECT_EQ(grid.model()->index(0, 2).data(Qt::TextAlignmentRole).toInt(),
+                  int(c.expected | Qt::AlignVCenter));
+    }
+    grid.setColAlignment(2, 7);
+    EXPECT_EQ(grid.model()->index(0, 2).data(Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignHCenter | Qt::AlignVCenter))
+        << "an unknown code leaves the alignment as it was";
+    EXPECT_FALSE(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable);
+}
+
+TEST(GridLook, WidthsInTwipsAndFixedRowHeights) {
+    Grid grid;
+    grid.setCols(3);
+    grid.setRows(3);
+    grid.setColWidth(0, 1500);
+    grid.setColWidth(1, 1000);
+    grid.setColWidth(3, 900);
+    EXPECT_EQ(grid.colWidth(0), 1500);
+    EXPECT_EQ(grid.colWidth(1), 1000);
+    EXPECT_EQ(grid.colWidth(3), 0);
+    EXPECT_EQ(grid.horizontalHeader()->sectionSize(0), 100);
+    EXPECT_EQ(grid.horizontalHeader()->sectionSize(1), 67);
+
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    EXPECT_EQ(grid.rowHeight(0), 16);
+    EXPECT_EQ(grid.rowHeight(1), 16);
+    EXPECT_EQ(grid.horizontalHeader()->height(), 16);
+    EXPECT_FALSE(grid.verticalHeader()->isVisible());
+    EXPECT_EQ(grid.horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_EQ(grid.verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_TRUE(grid.viewport()->hasMouseTracking());
+}
+
+TEST(GridScrolling, SetTopRowWorksRightAfterAppending) {
+    constexpr int bodyRowsShown = 19;
+    Grid grid;
+    grid.setCols(2);
+    grid.setRows(1);
+    grid.setColWidth(0, 1500);
+    grid.setColWidth(1, 1500);
+    grid.resize(400, 16 + bodyRowsShown * 16 + 2 * grid.frameWidth());
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+
+    grid.setTopRow(1);
+    EXPECT_EQ(grid.topRow(), 1);
+
+    for (int i = 1; i <= 100; ++i)
+        grid.addItem(QString::number(i));
+    ASSERT_EQ(grid.viewport()->height(), bodyRowsShown * 16);
+    const int lastPageTop = grid.rows() - bodyRowsShown;
+    grid.setTopRow(lastPageTop);
+    EXPECT_EQ(grid.topRow(), lastPageTop);
+    EXPECT_EQ(grid.rowAt(0) + 1, lastPageTop) << "the view itself scrolled";
+
+    grid.setTopRow(grid.rows() - 1);
+    EXPECT_EQ(grid.topRow(), lastPageTop) << "the view stops at the last full page";
+    grid.setTopRow(1);
+    EXPECT_EQ(grid.topRow(), 1);
+}
+
+TEST(GridScrolling, SetTopRowWorksBeforeTheGridIsShown) {
+    Grid grid;
+    grid.setRows(1);
+    for (int i = 1; i <= 200; ++i)
+        grid.addItem(QString::number(i));
+    grid.setTopRow(50);
+    EXPECT_EQ(grid.topRow(), 50);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    EXPECT_EQ(grid.rowAt(0) + 1, 50);
+    EXPECT_EQ(shownText(grid, grid.rowAt(0) + 1, 0), "50");
+}
+
+class GridMouse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grid.setCols(3);
+        grid.setRows(1);
+        for (int i = 1; i <= 60; ++i)
+            grid.addItem(QStringLiteral("%1\tb\tc").arg(i));
+        grid.resize(400, 200);
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        QObject::connect(&grid, &Grid::clicked, [this] { clicks.push_back({grid.row(), grid.col()}); });
+        QObject::connect(&grid, &Grid::doubleClicked,
+                         [this] { doubleClicks.push_back({grid.row(), grid.col()}); });
+    }
+
+    QPoint cellCentre(int r, int c) const {
+        return grid.visualRect(grid.model()->index(r - 1, c)).center();
+    }
+
+    Grid grid;
+    std::vector<std::pair<int, int>> clicks;
+    std::vector<std::pair<int, int>> doubleClicks;
+};
+
+TEST_F(GridMouse, ClickAndDoubleClickReportTheCell) {
+    struct Case {
+        int topRow, row, col;
+        bool twice;
+    };
+    const std::vector<Case> cases = {
+        {1, 1, 0, false}, {1, 3, 2, false}, {40, 45, 1, false}, {1, 2, 1, true}, {30, 33, 0, true}};
+    for (const Case& c : cases) {
+        clicks.clear();
+        doubleClicks.clear();
+        grid.setRow(0);
+        grid.setCol(0);
+        grid.setTopRow(c.topRow);
+        QApplication::processEvents();
+        const QPoint at = cellCentre(c.row, c.col);
+        ASSERT_TRUE(grid.viewport()->rect().contains(at)) << c.row;
+        if (c.twice)
+            doubleClick(grid.viewport(), at);
+        else
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+        const std::vector<std::pair<int, int>> cell{{c.row, c.col}};
+        if (c.twice) {
+            EXPECT_EQ(doubleClicks, cell);
+            EXPECT_FALSE(clicks.empty());
+            for (const auto& click : clicks) // the double click's first half
+                EXPECT_EQ(click, cell.front());
+        } else {
+            EXPECT_EQ(clicks, cell);
+            EXPECT_TRUE(doubleClicks.empty());
+        }
+        EXPECT_EQ(grid.text(), grid.textMatrix(c.row, c.col));
+    }
+}
+
+TEST_F(GridMouse, HeadingClicksChangeNothing) {
+    grid.setRow(5);
+    grid.setCol(2);
+    QHeaderView* heading = grid.horizontalHeader();
+    const QPoint at(heading->sectionViewportPosition(1) + heading->sectionSize(1) / 2,
+                    heading->height() / 2);
+    QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, at);
+    doubleClick(heading->viewport(), at);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_TRUE(doubleClicks.empty());
+    EXPECT_EQ(grid.row(), 5);
+    EXPECT_EQ(grid.col(), 2);
+    EXPECT_FALSE(grid.selectionModel()->hasSelection());
+}
+
+// Records the texts the view paints, to see what a person would see.
+class PaintedTexts : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painted[{index.row() + 1, index.column()}] = index.data().toString();
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+    mutable std::map<std::pair<int, int>, QString> painted;
+};
+
+TEST(GridPainting, WrittenCellsAreShownOnceEventsRun) {
+    Grid grid;
+    grid.setCols(2);
+    grid.setRows(1);
+    auto* delegate = new PaintedTexts(&grid);
+    grid.setItemDelegate(delegate);
+    grid.resize(300, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+
+    for (int i = 1; i <= 500; ++i) {
+        grid.addItem(QStringLiteral("\t"));
+        grid.setRow(grid.rows() - 1);
+        grid.setCol(1);
+        grid.setText(QString::number(i));
+    }
+    QTRY_COMPARE(delegate->painted[std::make_pair(3, 1)], QStringLiteral("3"));
+
+    // A single write to a row in view is announced and repainted on its own.
+    QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
+    QApplication::processEvents();
+    delegate->painted.clear();
+    grid.setTextMatrix(1, 1, "primo");
+    QTRY_COMPARE(delegate->painted[std::make_pair(1, 1)], QStringLiteral("primo"));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex(), grid.model()->index(0, 1));
+    EXPECT_EQ(changed[0][1].toModelIndex(), grid.model()->index(0, 1));
+
+    delegate->painted.clear();
+    grid.setTopRow(480);
+    QTRY_COMPARE(delegate->painted[std::make_pair(490, 1)], QStringLiteral("490"));
+    EXPECT_EQ(delegate->painted.count({100, 1}), 0u) << "rows out of view are not painted";
+}
+
+TEST(GridPainting, WritesBeforeShrinkingAreAnnouncedWithinTheRowsLeft) {
+    Grid grid;
+    grid.setCols(3);
+    grid.setRows(10);
+    QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
+    grid.setTextMatrix(2, 0, "a");
+    grid.setTextMatrix(8, 2, "b");
+    grid.setRows(5);
+    QApplication::processEvents();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex(), grid.model()->index(1, 0));
+    EXPECT_EQ(changed[0][1].toModelIndex(), grid.model()->index(3, 2));
+}
+
+} // namespace
+} // namespace zorb

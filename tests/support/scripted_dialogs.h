@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+#include <deque>
+#include <vector>
+
+namespace zorb::test {
+
+struct DialogRecord {
+    enum Kind { Question, Box } kind;
+    QString title;
+    QString text;
+    DialogIcon icon;
+};
+
+// Dialogs answered in advance. Every question and box is recorded; one that was not
+// expected, or an expected one that never came, fails the test.
+class ScriptedDialogs : public Dialogs {
+public:
+    ~ScriptedDialogs() override;
+
+    void expectQuestion(bool answerYes) {
+        expected_.push_back({DialogRecord::Question, answerYes});
+    }
+    void expectBox() { expected_.push_back({DialogRecord::Box, false}); }
+
+    bool askYesNo(const QString& title, const QString& text, DialogIcon icon) override;
+    void showOk(const QString& title, const QString& text, DialogIcon icon) override;
+    void beep() override { ++beeps; }
+
+    std::vector<DialogRecord> transcript;
+    int beeps = 0;
+
+private:
+    struct Expected {
+        DialogRecord::Kind kind;
+        bool answerYes;
+    };
+    bool take(DialogRecord::Kind kind, const QString& text);
+    std::deque<Expected> expected_;
+};
+
+} // namespace zorb::test

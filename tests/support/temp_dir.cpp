@@ -1,0 +1,24 @@
+#include "support/temp_dir.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace zorb::test {
+
+TempDir::TempDir() : previous_(QDir::currentPath()) {
+    EXPECT_TRUE(dir_.isValid());
+    EXPECT_TRUE(QDir::setCurrent(dir_.path()));
+}
+
+TempDir::~TempDir() {
+    QDir::setCurrent(previous_);
+}
+
+void TempDir::write(const QString& name, const QByteArray& bytes) const {
+    QFile file(QDir(dir_.path()).filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+} // namespace zorb::test

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace zorb::test {
+
+// A fresh directory made current for the life of the object; the previous one comes back.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    QString path() const { return dir_.path(); }
+    // Writes a file of the directory byte for byte.
+    void write(const QString& name, const QByteArray& bytes) const;
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+} // namespace zorb::test

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "support/fake_clock.h"
+#include "support/qt_print.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace zorb::test {
+
+// The real window with the test services, wired as the program wires it, in a fresh
+// current directory. Write files first, then start() shows the window, which runs start-up.
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest();
+    ~WindowTest() override;
+    void start();
+
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    FakeClock clock;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace zorb::test
