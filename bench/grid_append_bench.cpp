@@ -4,13 +4,16 @@
 #include <QLocale>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 // Times a register read's way of filling the grid, 100,000 records of six cells, against
-// building the same texts alone, and prints how many times the second the first takes.
+// building the same texts alone, and prints the first time as a multiple of the second.
 
 namespace {
 
@@ -24,12 +27,13 @@ Record makeRecord(int i, const QLocale& italian) {
         QStringLiteral("giovedì"), QStringLiteral("venerdì"), QStringLiteral("sabato"),
         QStringLiteral("domenica")};
     const QChar zero(u'0');
-    return {QString::number(i + 1), weekdays[i % 7],
+    return {QString::number(i + 1),
+            weekdays[i % 7],
             QStringLiteral("%1/%2/%3")
                 .arg(i % 28 + 1, 2, 10, zero)
                 .arg(i % 12 + 1, 2, 10, zero)
                 .arg(i % 100, 2, 10, zero),
-            QStringLiteral("Versamento n. %1 presso sede").arg(i, 6, 10, zero),
+            QStringLiteral("Versamento n. %1 in sede").arg(i, 6, 10, zero),
             italian.toString(qlonglong(i) * 12'347 % 9'000'000 + 1),
             italian.toString(qlonglong(i) * 777 % 1'000'000 + 100'000)};
 }
@@ -69,7 +73,7 @@ void appendToGrid(benchmark::State& state) {
         // Whatever the view left for later is part of the cost.
         QApplication::processEvents();
 
-        state.PauseTiming();
+        state.PauseTiming(); // closing the register is not part of reading it
         grid.reset();
         state.ResumeTiming();
     }
@@ -78,26 +82,36 @@ void appendToGrid(benchmark::State& state) {
 BENCHMARK(buildStrings)->Name("baseline_build_strings")->Unit(benchmark::kMillisecond);
 BENCHMARK(appendToGrid)->Name("grid_append_100k_rows")->Unit(benchmark::kMillisecond);
 
-// Prints as usual and keeps each benchmark's time per iteration for the ratio.
+// Prints as usual and keeps each benchmark's times per iteration, one a repetition, so that
+// the ratio is taken from the medians of this same run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds_[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+                seconds_[run.run_name.function_name].push_back(run.real_accumulated_time /
+                                                               double(run.iterations));
     }
-    void printRatio() const {
-        const auto grid = seconds_.find("grid_append_100k_rows");
-        const auto base = seconds_.find("baseline_build_strings");
-        if (grid == seconds_.end() || base == seconds_.end() || base->second <= 0)
-            return;
-        std::printf("grid %.1f ms, strings alone %.1f ms, ratio %.2f\n", grid->second * 1e3,
-                    base->second * 1e3, grid->second / base->second);
+
+    void printRatio() {
+        const double grid = median("grid_append_100k_rows");
+        const double strings = median("baseline_build_strings");
+        if (grid > 0 && strings > 0)
+            std::printf("grid %.1f ms, strings alone %.1f ms, ratio %.2f\n", grid * 1e3,
+                        strings * 1e3, grid / strings);
     }
 
 private:
-    std::map<std::string, double> seconds_;
+    double median(const std::string& name) {
+        std::vector<double>& times = seconds_[name];
+        if (times.empty())
+            return 0;
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    }
+
+    std::map<std::string, std::vector<double>> seconds_;
 };
 
 } // namespace

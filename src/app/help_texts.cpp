@@ -22,9 +22,9 @@ QStringList initialHelpTexts() {
             "essere aperti con un click. Il primo file a destra di D viene aperto automaticamente "
             "al lancio del programma o passando da banca a testi o viceversa"),
         /* 5 */
-            QStringLiteral("Bottone Help. Se l'help e' attivato il bottone mostra la scitta help "
-                           "in maiuscolo, altrimenti in minuscolo. Per osservazioni, critiche, "
-                           "richieste di modifiche") +
+        QStringLiteral("Bottone Help. Se l'help e' attivato il bottone mostra la scitta help "
+                       "in maiuscolo, altrimenti in minuscolo. Per osservazioni, critiche, "
+                       "richieste di modifiche") +
             QStringLiteral(" E-mail: ") + QStringLiteral(ZORB_CONTACT_ADDRESS),
         /* 6 */
         QStringLiteral(

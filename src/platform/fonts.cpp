@@ -16,6 +16,9 @@ void mapOriginalFonts() {
 QFont controlFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
+    // The original bitmap font sets a little tighter than Liberation Sans; without this,
+    // "Libero" overflows its 33-pixel button.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
     return font;
 }
 

@@ -42,7 +42,8 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(rowPixels);
     horizontalHeader()->setFixedHeight(rowPixels);
-    widthsTwips_.assign(model_->gridCols(), pixelsToTwips(horizontalHeader()->defaultSectionSize()));
+    widthsTwips_.assign(model_->gridCols(),
+                        pixelsToTwips(horizontalHeader()->defaultSectionSize()));
 
     setVerticalScrollMode(ScrollPerItem);
     setEditTriggers(NoEditTriggers);
@@ -70,14 +71,18 @@ void Grid::moveToCell(const QModelIndex& index) {
     col_ = index.column();
 }
 
-int Grid::rows() const { return model_->gridRows(); }
+int Grid::rows() const {
+    return model_->gridRows();
+}
 
 void Grid::setRows(int n) {
     model_->setGridRows(n);
     row_ = std::min(row_, rows() - 1);
 }
 
-int Grid::cols() const { return model_->gridCols(); }
+int Grid::cols() const {
+    return model_->gridCols();
+}
 
 void Grid::setCols(int n) {
     model_->setGridCols(n);
@@ -92,7 +97,9 @@ void Grid::setColWidth(int col, int twips) {
     horizontalHeader()->resizeSection(col, twipsToPixels(twips));
 }
 
-int Grid::colWidth(int col) const { return col >= 0 && col < cols() ? widthsTwips_[col] : 0; }
+int Grid::colWidth(int col) const {
+    return col >= 0 && col < cols() ? widthsTwips_[col] : 0;
+}
 
 void Grid::setColAlignment(int col, int alignment) {
     if (const auto a = alignmentFromCode(alignment))
@@ -114,19 +121,33 @@ void Grid::setCol(int c) {
         col_ = c;
 }
 
-QString Grid::text() const { return model_->cell(row_, col_); }
+QString Grid::text() const {
+    return model_->cell(row_, col_);
+}
 
-void Grid::setText(const QString& text) { model_->setCell(row_, col_, text); }
+void Grid::setText(const QString& text) {
+    model_->setCell(row_, col_, text);
+}
 
-QString Grid::textMatrix(int r, int c) const { return model_->cell(r, c); }
+QString Grid::textMatrix(int r, int c) const {
+    return model_->cell(r, c);
+}
 
-void Grid::setTextMatrix(int r, int c, const QString& text) { model_->setCell(r, c, text); }
+void Grid::setTextMatrix(int r, int c, const QString& text) {
+    model_->setCell(r, c, text);
+}
 
-void Grid::addItem(const QString& item) { model_->appendRow(item); }
+void Grid::addItem(const QString& item) {
+    model_->appendRow(item);
+}
 
-void Grid::clearBody() { model_->clearBody(); }
+void Grid::clearBody() {
+    model_->clearBody();
+}
 
-int Grid::topRow() const { return verticalScrollBar()->value() + 1; }
+int Grid::topRow() const {
+    return verticalScrollBar()->value() + 1;
+}
 
 void Grid::setTopRow(int r) {
     // Rows appended since the last layout are not yet in the scroll bar's range.

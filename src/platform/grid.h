@@ -10,8 +10,9 @@ namespace zorb {
 class GridModel;
 
 // A table of text cells: row 0 is the heading, shown by the horizontal header and kept in
-// view; rows 1..last scroll under it. The current cell (row(), col()) is ours, not the
-// view's: the program moves it to read and write cells, and a click moves it too.
+// view; rows 1..last scroll under it. It starts with two rows and two columns, and the
+// current cell at row 1, column 0. The current cell (row(), col()) is ours, not the view's:
+// the program moves it to read and write cells, and a click moves it too.
 // Out-of-range rows, columns and alignment codes are ignored by setters and read as empty
 // (width 0) by getters; setRows and setCols clamp to at least 1.
 class Grid : public QTableView {

@@ -50,7 +50,9 @@ void GridModel::restride(int newCols) {
     headingAlignment_.resize(cols_, Qt::AlignLeft);
 }
 
-QString GridModel::cell(int r, int c) const { return contains(r, c) ? at(r, c) : QString(); }
+QString GridModel::cell(int r, int c) const {
+    return contains(r, c) ? at(r, c) : QString();
+}
 
 void GridModel::setCell(int r, int c, const QString& text) {
     if (!contains(r, c))
@@ -65,7 +67,8 @@ void GridModel::setCell(int r, int c, const QString& text) {
 
 void GridModel::noteChanged(int r, int c) {
     if (unannounced_.isNull())
-        QMetaObject::invokeMethod(this, [this] { announceChanges(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { announceChanges(); }, Qt::QueuedConnection);
     unannounced_ = unannounced_.united(QRect(c, r, 1, 1));
 }
 

@@ -4,9 +4,13 @@
 #include "platform/twips.h"
 #include "support/window_fixture.h"
 
+#include "platform/click_label.h"
+#include "platform/text_box.h"
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFrame>
+#include <QPushButton>
 
 namespace zorb::test {
 namespace {
@@ -97,6 +101,27 @@ TEST_F(MainWindowTest, MinimisingKeepsTheGridAndRestoringRefitsIt) {
     QCoreApplication::processEvents();
     EXPECT_EQ(gridTwips(*window).width(), pixelsToTwips(window->width()) - 15);
     EXPECT_EQ(window->Grid1->height(), window->height() - 65);
+}
+
+TEST_F(MainWindowTest, EditorHidesTheMainControlsAndGivesThemBack) {
+    start();
+    window->Picture5->show();
+    window->Text5->hide(); // as text mode leaves it
+    hideMainControls(*window);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             window->Picture3, window->Label1, window->Label2, window->Label3, window->Command1,
+             window->Command7, window->Command16, window->Command34, window->Command37})
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    for (QWidget* kept : std::initializer_list<QWidget*>{window->Grid1, window->Picture5,
+                                                         window->Command35, window->Command36})
+        EXPECT_FALSE(kept->isHidden()) << kept->objectName().toStdString();
+
+    showMainControls(*window);
+    for (QWidget* shown :
+         std::initializer_list<QWidget*>{window->Picture3, window->Label1, window->Command1,
+                                         window->Command34, window->Command37})
+        EXPECT_FALSE(shown->isHidden()) << shown->objectName().toStdString();
+    EXPECT_TRUE(window->Text5->isHidden()) << "the strip keeps what the mode gave it";
 }
 
 TEST_F(MainWindowTest, CloseAsksAndOnlyYesCloses) {

@@ -6,7 +6,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <vector>
 
 namespace zorb {
@@ -40,12 +42,10 @@ TEST(GridCells, AddItemAppendsOneRowFilledFromTabParts) {
         QString item;
         std::array<QString, 3> cells;
     };
+    // The last case has more parts than columns: the extra ones are dropped.
     const std::vector<Case> cases = {
-        {"\t", {"", "", ""}},
-        {"uno", {"uno", "", ""}},
-        {"a\tb\tc", {"a", "b", "c"}},
-        {"\tx", {"", "x", ""}},
-        {"a\t\tc\td", {"a", "", "c"}}, // parts past the last column are dropped
+        {"\t", {"", "", ""}},   {"uno", {"uno", "", ""}},      {"a\tb\tc", {"a", "b", "c"}},
+        {"\tx", {"", "x", ""}}, {"a\t\tc\td", {"a", "", "c"}},
     };
     Grid grid;
     grid.setCols(3);
@@ -70,22 +70,26 @@ TEST(GridCells, ShapeChangesKeepTheRemainingTexts) {
     grid.setRows(3);
     fill(grid);
 
-    grid.setCols(5);
-    grid.setCols(2);
-    grid.setCols(4);
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 4; ++c)
-            EXPECT_EQ(grid.textMatrix(r, c), c < 2 ? QStringLiteral("%1,%2").arg(r).arg(c) : "")
-                << r << "," << c;
+    // Texts survive in the columns that every change so far has kept.
+    int kept = 3;
+    for (const int cols : {5, 2, 4, 1, 3}) {
+        grid.setCols(cols);
+        kept = std::min(kept, cols);
+        ASSERT_EQ(grid.model()->columnCount(), cols);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < cols; ++c)
+                EXPECT_EQ(grid.textMatrix(r, c),
+                          c < kept ? QStringLiteral("%1,%2").arg(r).arg(c) : QString())
+                    << cols << " columns, cell " << r << "," << c;
+    }
 
     grid.setRow(2);
     grid.setRows(2);
     EXPECT_EQ(grid.row(), 1) << "the current row follows the last row";
     grid.setRows(4);
-    EXPECT_EQ(grid.textMatrix(1, 1), "1,1");
-    EXPECT_EQ(grid.textMatrix(2, 1), "") << "a dropped row comes back empty";
+    EXPECT_EQ(grid.textMatrix(1, 0), "1,0");
+    EXPECT_EQ(grid.textMatrix(2, 0), "") << "a dropped row comes back empty";
     EXPECT_EQ(grid.model()->rowCount(), 3);
-    EXPECT_EQ(grid.model()->columnCount(), 4);
 }
 
 TEST(GridCells, ClearBodyEmptiesEveryBodyCellOnly) {
@@ -239,9 +243,12 @@ protected:
         grid.resize(400, 200);
         grid.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-        QObject::connect(&grid, &Grid::clicked, [this] { clicks.push_back({grid.row(), grid.col()}); });
-        QObject::connect(&grid, &Grid::doubleClicked,
-                         [this] { doubleClicks.push_back({grid.row(), grid.col()}); });
+        QObject::connect(&grid, &Grid::clicked, [this] {
+            clicks.push_back({grid.row(), grid.col()});
+        });
+        QObject::connect(&grid, &Grid::doubleClicked, [this] {
+            doubleClicks.push_back({grid.row(), grid.col()});
+        });
     }
 
     QPoint cellCentre(int r, int c) const {
@@ -311,10 +318,14 @@ public:
         painted[{index.row() + 1, index.column()}] = index.data().toString();
         QStyledItemDelegate::paint(painter, option, index);
     }
+    // Runs events until the cell has been painted with the text, or gives up.
+    bool paints(int r, int c, const QString& text) const {
+        return QTest::qWaitFor([&] { return painted[{r, c}] == text; });
+    }
     mutable std::map<std::pair<int, int>, QString> painted;
 };
 
-TEST(GridPainting, WrittenCellsAreShownOnceEventsRun) {
+TEST(GridView, WrittenCellsAreShownOnceEventsRun) {
     Grid grid;
     grid.setCols(2);
     grid.setRows(1);
@@ -330,25 +341,25 @@ TEST(GridPainting, WrittenCellsAreShownOnceEventsRun) {
         grid.setCol(1);
         grid.setText(QString::number(i));
     }
-    QTRY_COMPARE(delegate->painted[std::make_pair(3, 1)], QStringLiteral("3"));
+    EXPECT_TRUE(delegate->paints(3, 1, "3"));
 
     // A single write to a row in view is announced and repainted on its own.
-    QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
     QApplication::processEvents();
+    QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
     delegate->painted.clear();
     grid.setTextMatrix(1, 1, "primo");
-    QTRY_COMPARE(delegate->painted[std::make_pair(1, 1)], QStringLiteral("primo"));
+    EXPECT_TRUE(delegate->paints(1, 1, "primo"));
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed[0][0].toModelIndex(), grid.model()->index(0, 1));
     EXPECT_EQ(changed[0][1].toModelIndex(), grid.model()->index(0, 1));
 
     delegate->painted.clear();
     grid.setTopRow(480);
-    QTRY_COMPARE(delegate->painted[std::make_pair(490, 1)], QStringLiteral("490"));
+    EXPECT_TRUE(delegate->paints(490, 1, "490"));
     EXPECT_EQ(delegate->painted.count({100, 1}), 0u) << "rows out of view are not painted";
 }
 
-TEST(GridPainting, WritesBeforeShrinkingAreAnnouncedWithinTheRowsLeft) {
+TEST(GridView, WritesBeforeShrinkingAreAnnouncedWithinTheRowsLeft) {
     Grid grid;
     grid.setCols(3);
     grid.setRows(10);
