@@ -25,7 +25,7 @@ install_missing() {
   export DEBIAN_FRONTEND=noninteractive
   "${sudo[@]}" apt-get update -q
   # shellcheck disable=SC2086
-  "${sudo[@]}" apt-get install -y -q --no-install-recommends $missing
+  "${sudo[@]}" apt-get install -y -q $missing
 }
 
 # build DIR [TARGET...]
