@@ -20,9 +20,4 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
-void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-    emit doubleClicked();
-}
-
 } // namespace zorb

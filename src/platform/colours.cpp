@@ -34,8 +34,4 @@ QColor backColour(const QWidget* widget) {
     return widget->palette().color(QPalette::Base);
 }
 
-QColor foreColour(const QWidget* widget) {
-    return widget->palette().color(QPalette::Text);
-}
-
 } // namespace zorb

@@ -14,6 +14,5 @@ int valueOf(const QColor& colour);
 void setBackColour(QWidget* widget, const QColor& colour);
 void setForeColour(QWidget* widget, const QColor& colour);
 QColor backColour(const QWidget* widget);
-QColor foreColour(const QWidget* widget);
 
 } // namespace zorb

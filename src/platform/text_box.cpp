@@ -30,9 +30,4 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased(event->position().toPoint());
 }
 
-void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    QLineEdit::mouseDoubleClickEvent(event);
-    emit doubleClicked();
-}
-
 } // namespace zorb
