@@ -23,9 +23,9 @@ using Record = std::array<QString, 6>;
 
 Record makeRecord(int i, const QLocale& italian) {
     static const std::array<QString, 7> weekdays = {
-        QStringLiteral("lunedì"),  QStringLiteral("martedì"), QStringLiteral("mercoledì"),
-        QStringLiteral("giovedì"), QStringLiteral("venerdì"), QStringLiteral("sabato"),
-        QStringLiteral("domenica")};
+        QStringLiteral("Lunedi'"),  QStringLiteral("Martedi'"), QStringLiteral("Mercoledi'"),
+        QStringLiteral("Giovedi'"), QStringLiteral("Venerdi'"), QStringLiteral("Sabato"),
+        QStringLiteral("Domenica")};
     const QChar zero(u'0');
     return {QString::number(i + 1),
             weekdays[i % 7],
