@@ -9,7 +9,6 @@
 #include "platform/twips.h"
 #include "text/text_listing.h"
 
-#include <QComboBox>
 #include <QHash>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -25,7 +24,7 @@ namespace {
 // skipped, so a panel's text never replaces its child's.
 class HelpChooser : public QObject {
 public:
-    HelpChooser(MainWindow& w) : QObject(&w), w_(w) {}
+    explicit HelpChooser(MainWindow& w) : QObject(&w), w_(w) {}
 
     void choose(QWidget* control, int bankIndex, int textIndex) {
         track(control);

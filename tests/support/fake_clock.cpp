@@ -5,7 +5,6 @@
 namespace zorb::test {
 
 void FakeClock::letEventsRun() {
-    ++pauses;
     QCoreApplication::processEvents();
 }
 

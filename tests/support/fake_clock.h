@@ -13,7 +13,6 @@ public:
     QDateTime current = QDateTime(QDate(2026, 12, 22), QTime(15, 7, 9));
     std::function<void()> onWait;
     int waits = 0;
-    int pauses = 0;
 
     QDateTime now() const override { return current; }
     void letEventsRun() override;

@@ -10,10 +10,6 @@ WindowTest::WindowTest() : window(std::make_unique<MainWindow>(Services{dialogs,
     wireWindow(*window);
 }
 
-WindowTest::~WindowTest() {
-    window.reset();
-}
-
 void WindowTest::start() {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

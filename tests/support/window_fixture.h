@@ -16,7 +16,6 @@ namespace zorb::test {
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest();
-    ~WindowTest() override;
     void start();
 
     TempDir dir;
