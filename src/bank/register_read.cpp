@@ -4,6 +4,10 @@ namespace zorb {
 
 void setUpBankGrid(MainWindow&) {}
 
+void readRegister(MainWindow&) {}
+
 void readCommand(MainWindow&) {}
+
+void openBankFile(MainWindow&) {}
 
 } // namespace zorb

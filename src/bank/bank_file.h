@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDate>
+#include <QString>
+
+namespace zorb {
+
+// A bank file is a header record followed by movement records, each exactly 45 bytes
+// ending in a line feed. Movement: date key (6), causale (28), amount in whole lire (10).
+inline constexpr int recordLength = 45;
+inline constexpr int dateKeyLength = 6;
+inline constexpr int causaleLength = 28;
+inline constexpr int amountLength = 10;
+// The header's count has five columns.
+inline constexpr qint64 maxRecordCount = 99'999;
+
+// The header of a new file: "1     I0GO", 34 blanks and a line feed.
+QByteArray newBankHeader();
+
+// Whether record 1 carries the signature "I0GO" in columns 7 to 10.
+bool isBankFile(QByteArrayView file);
+
+// Whole records in a file of the given length, header included.
+qint64 recordCount(qint64 length);
+
+// Record n (1 = the header) of the file's bytes; empty past the end.
+QByteArrayView recordAt(QByteArrayView file, qint64 n);
+
+// "dd/mm/yy" to the sortable key yymmdd, the year's tens digit 0-3 written A-D so that keys
+// sort in time order from 1940 to 2039. An empty text gives an empty key.
+QByteArray dateKeyOf(const QString& date);
+
+// A key back to "dd/mm/yy"; both the letter and the digit forms of the tens are read.
+QString displayDateOf(QByteArrayView key);
+
+// The four-digit year of a key: tens above 3 are 19yy, the others 20yy.
+int fullYearOf(QByteArrayView key);
+
+// The day the key stands for; invalid when the key is not a real date.
+QDate fullDateOf(QByteArrayView key);
+
+// The amount in lire written in columns 35 to 45, blanks ignored; 0 when none is written.
+double amountOf(QByteArrayView record);
+
+// A movement record: the key, the causale in capitals cut or padded to 28 bytes, the amount
+// text from column 35 padded to 10, a line feed. The caller keeps the amount within 10.
+QByteArray movementRecord(QByteArrayView key, const QString& causale, const QString& amountText);
+
+// The header with its count columns blanked and count written from column 1.
+QByteArray headerWithCount(QByteArrayView header, qint64 count);
+
+} // namespace zorb
