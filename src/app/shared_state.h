@@ -42,7 +42,11 @@ struct SharedState {
     int lastListCommand = 0;
     int readAllOnce = 0;
     int printerActive = 0;
-    QByteArray recordBuffer;
+    // A read asked for while one runs (it lets events run) is done once after it.
+    bool readRunning = false;
+    bool readAgain = false;
+    QString readAgainSearchText;
+    int readAgainSearchMode = 0;
 };
 
 } // namespace zorb

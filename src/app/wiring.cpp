@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/message_line.h"
 #include "app/startup.h"
+#include "bank/grid_commands.h"
 
 #include <QPushButton>
 
@@ -14,6 +15,7 @@ void wireWindow(MainWindow& w) {
     w.closeGuard = confirmExit;
     QObject::connect(w.Command7, &QPushButton::clicked, &w, [&w] { focusGrid(w); });
     connectHelpLine(w);
+    connectRegister(w);
 }
 
 } // namespace zorb

@@ -1,0 +1,118 @@
+#include "bank/bank_file.h"
+
+#include "platform/numeric_value.h"
+#include "platform/win1252.h"
+
+namespace zorb {
+
+namespace {
+
+constexpr QByteArrayView signature = "I0GO";
+constexpr qsizetype signatureAt = 6;
+constexpr qsizetype countWidth = 5;
+constexpr qsizetype amountAt = dateKeyLength + causaleLength;
+
+// The tens digit of a year as a key letter and back. The letters keep 2000-2039 after
+// 1940-1999 when keys are compared byte by byte.
+constexpr char tensLetters[] = "ABCD";
+
+char tensDigitOf(char c) {
+    for (int i = 0; i < 4; ++i)
+        if (c == tensLetters[i])
+            return char('0' + i);
+    return c;
+}
+
+// Up to n bytes from pos, fewer near the end.
+QByteArray part(QByteArrayView bytes, qsizetype pos, qsizetype n) {
+    if (pos >= bytes.size())
+        return {};
+    return bytes.sliced(pos, qMin(n, bytes.size() - pos)).toByteArray();
+}
+
+} // namespace
+
+QByteArray newBankHeader() {
+    QByteArray header = "1     I0GO";
+    header += QByteArray(recordLength - 1 - header.size(), ' ');
+    header += '\n';
+    return header;
+}
+
+bool isBankFile(QByteArrayView file) {
+    return file.size() >= signatureAt + signature.size() &&
+           file.sliced(signatureAt, signature.size()) == signature;
+}
+
+qint64 recordCount(qint64 length) {
+    return length / recordLength;
+}
+
+QByteArrayView recordAt(QByteArrayView file, qint64 n) {
+    const qint64 start = (n - 1) * recordLength;
+    if (n < 1 || start + recordLength > file.size())
+        return {};
+    return file.sliced(start, recordLength);
+}
+
+QByteArray dateKeyOf(const QString& date) {
+    if (date.isEmpty())
+        return {};
+    const QByteArray text = toWindows1252(date);
+    QByteArray key = text.mid(6, 2) + text.mid(3, 2) + text.mid(0, 2);
+    if (!key.isEmpty() && key[0] >= '0' && key[0] <= '3')
+        key[0] = tensLetters[key[0] - '0'];
+    return key;
+}
+
+QString displayDateOf(QByteArrayView key) {
+    QByteArray year = part(key, 0, 2);
+    if (!year.isEmpty())
+        year[0] = tensDigitOf(year[0]);
+    return fromWindows1252(part(key, 4, 2) + '/' + part(key, 2, 2) + '/' + year);
+}
+
+int fullYearOf(QByteArrayView key) {
+    if (key.size() < 2)
+        return 0;
+    const char tens = tensDigitOf(key[0]);
+    const int century = tens > '3' ? 1900 : 2000;
+    return century + int(numericValue(QString::fromLatin1(QByteArray(1, tens) + key[1])));
+}
+
+QDate fullDateOf(QByteArrayView key) {
+    if (key.size() < dateKeyLength)
+        return {};
+    for (const qsizetype i : {1, 2, 3, 4, 5})
+        if (key[i] < '0' || key[i] > '9')
+            return {};
+    const char tens = tensDigitOf(key[0]);
+    if (tens < '0' || tens > '9')
+        return {};
+    const auto two = [&](qsizetype at) { return (key[at] - '0') * 10 + (key[at + 1] - '0'); };
+    return QDate(fullYearOf(key), two(2), two(4));
+}
+
+double amountOf(QByteArrayView record) {
+    QString field = fromWindows1252(part(record, amountAt, record.size()));
+    field.remove(QLatin1Char(' '));
+    return numericValue(field);
+}
+
+QByteArray movementRecord(QByteArrayView key, const QString& causale, const QString& amountText) {
+    QByteArray record = key.toByteArray().leftJustified(dateKeyLength, ' ', true);
+    record += toWindows1252(causale.toUpper()).leftJustified(causaleLength, ' ', true);
+    record += toWindows1252(amountText).leftJustified(amountLength, ' ', true);
+    record += '\n';
+    return record;
+}
+
+QByteArray headerWithCount(QByteArrayView header, qint64 count) {
+    QByteArray result = header.toByteArray().leftJustified(recordLength, ' ', true);
+    const QByteArray digits = QByteArray::number(count).left(countWidth);
+    result.replace(0, countWidth, digits.leftJustified(countWidth, ' '));
+    result[recordLength - 1] = '\n';
+    return result;
+}
+
+} // namespace zorb

@@ -1,0 +1,28 @@
+#include "bank/register_export.h"
+
+#include "app/main_window.h"
+#include "app/message_line.h"
+#include "bank/export_lines.h"
+#include "platform/clock.h"
+#include "platform/grid.h"
+#include "platform/safe_replace.h"
+#include "platform/win1252.h"
+
+namespace zorb {
+
+void exportRegister(MainWindow& w) {
+    const Grid& grid = *w.Grid1;
+    const QString text =
+        exportText(grid.rows(), [&grid](int r, int c) { return grid.textMatrix(r, c); });
+    if (text.isEmpty())
+        return;
+    const QString name = QStringLiteral("zorbx.xls");
+    const ReplaceResult written = replaceFile(name, toWindows1252(text + QLatin1String("\r\n")));
+    if (!written.ok()) {
+        w.state.messageText = replaceFailureText(name, written);
+        showMessage(w);
+    }
+    w.clock.letEventsRun();
+}
+
+} // namespace zorb

@@ -1,13 +1,344 @@
 #include "bank/register_read.h"
 
+#include "app/main_window.h"
+#include "app/message_line.h"
+#include "bank/bank_file.h"
+#include "bank/italian_names.h"
+#include "bank/register_export.h"
+#include "bank/report_lines.h"
+#include "bank/report_output.h"
+#include "platform/clock.h"
+#include "platform/date_format.h"
+#include "platform/dialogs.h"
+#include "platform/grid.h"
+#include "platform/safe_replace.h"
+#include "platform/text_box.h"
+#include "platform/twips.h"
+#include "platform/win1252.h"
+#include "text/text_listing.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include <string_view>
+
 namespace zorb {
 
-void setUpBankGrid(MainWindow&) {}
+namespace {
 
-void readRegister(MainWindow&) {}
+struct Column {
+    int widthTwips;
+    int alignment;
+    const char* heading;
+};
 
-void readCommand(MainWindow&) {}
+constexpr Column bankColumns[] = {
+    {500, 1, "Num"},      {890, 2, "Giorno"},     {800, 2, "Data"},
+    {3190, 0, "Causale"}, {1200, 1, "Movimento"}, {1200, 1, "Saldo Scalare"},
+};
 
-void openBankFile(MainWindow&) {}
+// What the read needs of the bank file: its bytes, or why there are none.
+enum class Opened { Ok, NotChosen, Unreadable };
+
+Opened openBankBytes(const QString& name, QByteArray& bytes) {
+    if (name.isEmpty())
+        return Opened::NotChosen;
+    QFile file(name);
+    const QFileInfo info(name);
+    if (info.isDir())
+        return Opened::Unreadable;
+    if (!info.exists()) {
+        // A missing file opens as a new empty one, which the read then reports as empty.
+        return file.open(QIODevice::WriteOnly) ? Opened::Ok : Opened::NotChosen;
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Opened::Unreadable;
+    bytes = file.readAll();
+    return Opened::Ok;
+}
+
+void reportUnreadable(MainWindow& w) {
+    w.state.messageText = QStringLiteral("Il file ") + w.state.bankFileName +
+                          QStringLiteral(" non si puo' leggere !");
+    showMessage(w);
+}
+
+// Keys compare byte by byte, as unsigned bytes.
+bool before(QByteArrayView key, QByteArrayView startKey) {
+    return std::string_view(key.data(), std::size_t(key.size())) <
+           std::string_view(startKey.data(), std::size_t(startKey.size()));
+}
+
+// Fills the grid row by row, keeping five empty rows after the last one written.
+class RowWriter {
+public:
+    explicit RowWriter(Grid& grid) : grid_(grid) {}
+
+    int nextRow() {
+        if (row_ > 13)
+            grid_.addItem(QStringLiteral("\t"));
+        return ++row_;
+    }
+    // The totals block uses the rows kept for it.
+    int nextKeptRow() { return ++row_; }
+
+private:
+    Grid& grid_;
+    int row_ = 1;
+};
+
+struct Sums {
+    double income = 0;
+    double outgoing = 0;
+
+    void add(double amount) {
+        if (amount > 0)
+            income += amount;
+        else if (amount < 0)
+            outgoing += amount;
+    }
+    double balance() const { return income + outgoing; }
+};
+
+void fillTotals(Grid& grid, RowWriter& rows, const TotalsTexts& totals) {
+    const QString dashes(80, QLatin1Char('-'));
+    const QString equals(80, QLatin1Char('='));
+    int r = rows.nextKeptRow();
+    for (int c = 0; c < 6; ++c)
+        grid.setTextMatrix(r, c, dashes);
+    const std::pair<const char*, QString> figures[] = {
+        {"TOTALE ENTRATE", totals.income},
+        {"TOTALE USCITE", totals.outgoing},
+        {"SALDO", totals.balance},
+    };
+    for (const auto& [label, figure] : figures) {
+        r = rows.nextKeptRow();
+        grid.setTextMatrix(r, 3, QLatin1String(label));
+        grid.setTextMatrix(r, 4, figure);
+    }
+    r = rows.nextKeptRow();
+    for (int c = 0; c < 6; ++c)
+        grid.setTextMatrix(r, c, equals);
+}
+
+void readOnce(MainWindow& w) {
+    SharedState& s = w.state;
+    Grid& grid = *w.Grid1;
+    // A search started while this read lets events run must not change this one.
+    const QString searchText = s.searchText;
+    const int searchMode = s.searchMode;
+
+    updateTitle(w);
+    QByteArray bytes;
+    switch (openBankBytes(s.bankFileName, bytes)) {
+    case Opened::Ok:
+        break;
+    case Opened::NotChosen:
+        s.messageText = QStringLiteral("NON hai scelto il file !");
+        showNotice(w);
+        return;
+    case Opened::Unreadable:
+        reportUnreadable(w);
+        return;
+    }
+    const qint64 count = recordCount(bytes.size());
+    if (bytes.size() < 50) {
+        grid.clearBody();
+        w.dialogs.showOk(s.appTitle,
+                         QStringLiteral("Il file ") + s.bankFileName +
+                             QStringLiteral(" non contiene dati, inseriscili e Salva ! "),
+                         DialogIcon::None);
+        return;
+    }
+    if (!isBankFile(bytes)) {
+        const QString warning = notBankFileLine(s.bankFileName);
+        outputReportLine(w, warning);
+        w.dialogs.showOk(s.appTitle, warning, DialogIcon::None);
+        return;
+    }
+
+    const bool printing = s.printerActive == 1;
+    const bool euro = s.euroMode == 1;
+    const bool separators = w.Command13->text() == QLatin1String("M");
+    const bool totalsOn = w.Command14->text() == QLatin1String("B");
+    const QString dateBox = w.Text3->text();
+
+    setUpBankGrid(w);
+    grid.clearBody();
+    Sums sums;
+
+    outputReportLine(w, ruleLine());
+    const QString title = titleLine(s.bankFileName, searchText, dateBox);
+    const QDateTime now = w.clock.now();
+    grid.setTextMatrix(1, 3, title.trimmed());
+    outputReportLine(w, printing ? title + QStringLiteral(" il ") +
+                                       formatDate(now, QStringLiteral("dd/mm/yy"))
+                                 : title);
+    outputReportLine(w, headingLine());
+    grid.setTextMatrix(1, 2, QStringLiteral("Ore ") + formatDate(now, QStringLiteral("hh:mm")));
+    grid.setTextMatrix(1, 1, formatDate(now, QStringLiteral("dd/mm/yy")));
+    const QByteArray startKey = s.readAllOnce == 1 ? QByteArray() : dateKeyOf(dateBox);
+    outputReportLine(w, ruleLine());
+
+    if (count > 1000 && dateBox.isEmpty()) {
+        s.messageText = QStringLiteral("Attendi, ") + QLatin1Char(' ') +
+                        QString::number(count - 1) + QStringLiteral(" Records !");
+        showStatus(w);
+    }
+    w.clock.letEventsRun();
+
+    RowWriter rows(grid);
+    QByteArray separatorMonth;
+    const QByteArray needle = toWindows1252(searchText);
+    const bool plainRead = searchMode == 0 && searchText.isEmpty();
+    const bool sumShown = searchMode == 1 && (!searchText.isEmpty() || !dateBox.isEmpty());
+    for (qint64 n = 2; n <= count; ++n) {
+        if (printing)
+            w.clock.letEventsRun();
+        const QByteArrayView record = recordAt(bytes, n);
+        const QByteArrayView key = record.first(dateKeyLength);
+        const QByteArrayView field = record.sliced(dateKeyLength);
+        const double amount = amountOf(record);
+        if (plainRead)
+            sums.add(amount);
+        if (!field.contains(needle) || before(key, startKey))
+            continue;
+        s.matchFound = 1;
+        if (sumShown)
+            sums.add(amount);
+
+        const QString displayDate = displayDateOf(key);
+        const QString prefix = linePrefix(n - 1, displayDate);
+        const QDate date = fullDateOf(key);
+        QString separator;
+        const QByteArrayView month = key.sliced(2, 2);
+        if (separators && month != separatorMonth) {
+            const int year = fullYearOf(key);
+            separator = separatorText(italianMonthName(QDate(year, month.toInt(), 1)), year);
+            grid.setTextMatrix(rows.nextRow(), 3, separator);
+            separatorMonth = month.toByteArray();
+        }
+        const int r = rows.nextRow();
+        const QString causale = fromWindows1252(field.first(causaleLength).toByteArray());
+        const QString amountShown = amountText(amount, euro);
+        const QString balanceShown = amountText(sums.balance(), euro);
+        grid.setTextMatrix(r, 0, QString::number(n - 1));
+        grid.setTextMatrix(r, 1, italianWeekdayName(date));
+        grid.setTextMatrix(r, 2, displayDate);
+        grid.setTextMatrix(r, 3, causale);
+        grid.setTextMatrix(r, 4, amountShown);
+        grid.setTextMatrix(r, 5, balanceShown);
+        if (printing) {
+            QString line = movementLine(prefix, causale, amountShown, balanceShown);
+            if (!separator.isEmpty())
+                line = QString(20, QLatin1Char(' ')) + separator + s.crLf + line;
+            outputReportLine(w, line);
+        }
+    }
+
+    outputReportLine(w, ruleLine());
+    if (totalsOn) {
+        const TotalsTexts totals = totalsTexts(sums.income, sums.outgoing, euro);
+        outputReportLine(w, totalsLine(totals));
+        fillTotals(grid, rows, totals);
+        outputReportLine(w, ruleLine());
+    }
+    s.searchText.clear();
+    hideMessage(w);
+    grid.setTopRow(grid.rows() - 19);
+    if (printing)
+        endReportJob(w);
+    w.clock.letEventsRun();
+    fitGrid(w);
+    if (!dateBox.isEmpty())
+        exportRegister(w);
+    if (bytes.size() % recordLength != 0) {
+        s.messageText = QStringLiteral("Il file ") + s.bankFileName +
+                        QStringLiteral(" finisce con un record incompleto, non mostrato !");
+        showMessage(w);
+    }
+}
+
+} // namespace
+
+void setUpBankGrid(MainWindow& w) {
+    Grid& grid = *w.Grid1;
+    grid.setCols(6);
+    grid.setRows(20);
+    for (int c = 0; c < 6; ++c) {
+        const Column& column = bankColumns[c];
+        grid.setColWidth(c, column.widthTwips);
+        grid.setColAlignment(c, column.alignment);
+        grid.setFixedAlignment(c, column.alignment);
+        grid.setTextMatrix(0, c, QLatin1String(column.heading));
+    }
+    grid.setGeometry(twipsRect(10, 980, 8150, 4820));
+}
+
+void readRegister(MainWindow& w) {
+    SharedState& s = w.state;
+    if (s.readRunning) {
+        s.readAgain = true;
+        s.readAgainSearchText = s.searchText;
+        s.readAgainSearchMode = s.searchMode;
+        return;
+    }
+    s.readRunning = true;
+    readOnce(w);
+    while (s.readAgain) {
+        s.readAgain = false;
+        s.searchText = s.readAgainSearchText;
+        s.searchMode = s.readAgainSearchMode;
+        readOnce(w);
+    }
+    s.readRunning = false;
+}
+
+void readCommand(MainWindow& w) {
+    SharedState& s = w.state;
+    if (s.fileMode == 0) {
+        s.searchMode = 0;
+        readRegister(w);
+        focusGrid(w);
+        if (s.readAllOnce == 0 && w.Text3->text().size() == 8) {
+            s.messageText = QStringLiteral("Per leggere tutto prima x su data !");
+            showNotice(w);
+        }
+        s.readAllOnce = 0;
+    } else {
+        listTextFile(w);
+    }
+    s.lastListCommand = 1;
+}
+
+void openBankFile(MainWindow& w) {
+    SharedState& s = w.state;
+    s.searchMode = 0;
+    const QFileInfo info(s.bankFileName);
+    if (info.exists() && info.size() > 0) {
+        readRegister(w); // it reports a file it cannot read
+        return;
+    }
+    // Only a missing or empty file is offered for creation: one that exists with data is
+    // never replaced by an empty register.
+    if (info.isDir()) {
+        reportUnreadable(w);
+        return;
+    }
+    if (!w.dialogs.askYesNo(s.appTitle,
+                            QStringLiteral("Vuoi Creare il NUOVO file CC BANCA  ") +
+                                s.bankFileName + QStringLiteral("  ?"),
+                            DialogIcon::None))
+        return;
+    const ReplaceResult created = replaceFile(s.bankFileName, newBankHeader());
+    if (!created.ok()) {
+        s.messageText = replaceFailureText(s.bankFileName, created);
+        showMessage(w);
+        return;
+    }
+    w.Grid1->clearBody();
+    readRegister(w);
+}
 
 } // namespace zorb

@@ -1,0 +1,112 @@
+#include "config/config_lines.h"
+
+#include "platform/win1252.h"
+
+namespace zorb {
+
+namespace {
+
+const QChar star = QLatin1Char('*');
+
+// Removes the blanks (spaces, nothing else) at both ends; tabs belong to the text.
+QString trimBlanks(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+// A name line: the line from its second character on, unchanged, when at least 3 long.
+void addName(QStringList& names, const QString& line) {
+    if (line.size() >= 3)
+        names.append(line.sliced(1));
+}
+
+bool switchIsOn(const QString& line) {
+    return line.size() >= 2 && line[1] == QLatin1Char('1');
+}
+
+// ":settings*port"; a line without "*" changes nothing.
+void readSerial(Configuration& configuration, const QString& line) {
+    const qsizetype at = line.indexOf(star);
+    if (at < 0)
+        return;
+    configuration.serial =
+        SerialSetup{trimBlanks(line.sliced(1, at - 1)), trimBlanks(line.sliced(at + 1))};
+}
+
+// "&first*second*third"; a line with fewer than two "*" changes nothing.
+void readDialPrefixes(Configuration& configuration, const QString& line) {
+    const qsizetype first = line.indexOf(star);
+    if (first < 0)
+        return;
+    const qsizetype second = line.indexOf(star, first + 1);
+    if (second < 0)
+        return;
+    configuration.dialPrefixes = std::array<QString, 3>{
+        trimBlanks(line.sliced(1, first - 1)),
+        trimBlanks(line.sliced(first + 1, second - first - 1)),
+        line.sliced(second + 1),
+    };
+}
+
+} // namespace
+
+QStringList configurationLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.sliced(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < size && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(text.sliced(start));
+    return lines;
+}
+
+void applyConfigurationLine(Configuration& configuration, const QString& line) {
+    if (line.isEmpty())
+        return;
+    switch (line[0].unicode()) {
+    case u'*':
+        addName(configuration.bankFiles, line);
+        break;
+    case u'>':
+        addName(configuration.textFiles, line);
+        break;
+    case u'#':
+        if (switchIsOn(line))
+            configuration.startInEuro = true;
+        break;
+    case u'%':
+        if (switchIsOn(line))
+            configuration.startInTextMode = true;
+        break;
+    case u':':
+        readSerial(configuration, line);
+        break;
+    case u'&':
+        readDialPrefixes(configuration, line);
+        break;
+    default:
+        break; // a heading, a comment or a blank line
+    }
+}
+
+Configuration parseConfiguration(const QByteArray& bytes) {
+    Configuration configuration;
+    for (const QString& line : configurationLines(fromWindows1252(bytes)))
+        applyConfigurationLine(configuration, line);
+    return configuration;
+}
+
+} // namespace zorb

@@ -1,7 +1,70 @@
 #include "config/configuration.h"
 
+#include "app/main_window.h"
+#include "app/message_line.h"
+#include "app/quick_files.h"
+#include "config/config_lines.h"
+#include "platform/click_label.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <optional>
+
 namespace zorb {
 
-void loadConfiguration(MainWindow&) {}
+namespace {
+
+// The whole file, or nothing when it cannot be opened or read through (missing, refused,
+// a directory, a read error). One name for reading and writing: names are case-sensitive
+// here, so "Zorb.cfg" would be another file.
+std::optional<QByteArray> readWhole() {
+    QFile file(QString::fromLatin1(configurationFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+void fillList(QListWidget* list, const QStringList& names) {
+    list->clear();
+    list->addItems(names);
+}
+
+} // namespace
+
+void loadConfiguration(MainWindow& w) {
+    SharedState& s = w.state;
+    const std::optional<QByteArray> bytes = readWhole();
+    if (!bytes) {
+        s.messageText = QStringLiteral("Manca il File zorb.cfg !");
+        showNotice(w);
+        return;
+    }
+    const Configuration configuration = parseConfiguration(*bytes);
+
+    fillList(w.List2, configuration.bankFiles);
+    fillList(w.List3, configuration.textFiles);
+    s.bankFileName = configuration.bankFiles.value(0);
+    s.textFileName = configuration.textFiles.value(0);
+    // No line turns a switch off: a reload without the line leaves it as it was.
+    if (configuration.startInEuro)
+        s.startInEuro = 1;
+    if (configuration.startInTextMode)
+        s.startInTextMode = 1;
+    if (configuration.serial) {
+        s.workStrings[11] = configuration.serial->settings;
+        s.workStrings[12] = configuration.serial->port;
+    }
+    if (configuration.dialPrefixes) {
+        w.Label6->setText((*configuration.dialPrefixes)[0]);
+        w.Label9->setText((*configuration.dialPrefixes)[1]);
+        w.Label13->setText((*configuration.dialPrefixes)[2]);
+    }
+
+    updateTitle(w);
+    setQuickFileCaptions(w);
+}
 
 } // namespace zorb

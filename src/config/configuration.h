@@ -4,7 +4,13 @@ namespace zorb {
 
 class MainWindow;
 
-// Reads zorb.cfg into the lists, file names, switches and serial settings.
+// The configuration file in the current directory, one name for reading and for writing
+// (the file system distinguishes letter case).
+inline constexpr char configurationFileName[] = "zorb.cfg";
+
+// Reads zorb.cfg into the lists, file names, switches, serial settings and dial-prefix
+// captions, then writes the title and the quick-file captions. A file that cannot be read
+// gives the notice "Manca il File zorb.cfg !" and changes nothing.
 void loadConfiguration(MainWindow& w);
 
 } // namespace zorb

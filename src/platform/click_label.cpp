@@ -4,7 +4,10 @@
 
 namespace zorb {
 
-ClickLabel::ClickLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {}
+ClickLabel::ClickLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+    // Captions come from files too; a "<b>" there is text, not formatting.
+    setTextFormat(Qt::PlainText);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;

@@ -25,6 +25,7 @@ class MessageLineTest : public WindowTest {
 protected:
     void SetUp() override {
         start();
+        clock.waits = 0; // start-up's own notices are not the test's
         clock.onWait = [this] { seen.push_back(now()); };
     }
     Seen now() const {

@@ -16,6 +16,7 @@ namespace {
 using StartUpTest = WindowTest;
 
 TEST_F(StartUpTest, WithoutConfigurationTheWindowStartsAsDesigned) {
+    const QDateTime started = clock.current;
     start();
     const SharedState& s = window->state;
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zorb v.1.0k by Q. Vasen"));
@@ -25,7 +26,7 @@ TEST_F(StartUpTest, WithoutConfigurationTheWindowStartsAsDesigned) {
     EXPECT_EQ(s.errorColour, 255);
     EXPECT_EQ(s.dayStep, 1);
     EXPECT_EQ(s.sixteenAt, QStringLiteral("@@@@@@@@@@@@@@@@"));
-    EXPECT_EQ(s.shownDate, clock.current);
+    EXPECT_EQ(s.shownDate, started);
     EXPECT_DOUBLE_EQ(s.lirePerEuro, 1936.27);
     EXPECT_EQ(s.helpTexts.size(), 71);
     EXPECT_EQ(s.helpTexts[2],

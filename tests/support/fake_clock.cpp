@@ -5,6 +5,8 @@
 namespace zorb::test {
 
 void FakeClock::letEventsRun() {
+    if (onEventsRun)
+        onEventsRun();
     QCoreApplication::processEvents();
 }
 

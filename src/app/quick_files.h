@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zorb {
+
+class MainWindow;
+
+// Captions Command10, Command15 and Command16 with the short names of the first three
+// entries of the current mode's list (List2 in bank mode, List3 in text mode), kept in
+// state.workStrings 4 to 6; a button beyond the end of the list gets an empty caption.
+void setQuickFileCaptions(MainWindow& w);
+
+} // namespace zorb

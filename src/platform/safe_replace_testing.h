@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/safe_replace.h"
+
+namespace zorb {
+
+// Test seam, for tests only: from now on every replaceFile fails at the given step as if that
+// step's system call had returned EIO, and cleans up as it does for a real failure.
+// Step::None turns it off.
+void setReplaceFaultForTesting(ReplaceResult::Step step);
+
+} // namespace zorb

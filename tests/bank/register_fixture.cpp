@@ -1,0 +1,40 @@
+#include "bank/register_fixture.h"
+
+#include "platform/grid.h"
+#include "platform/memo_box.h"
+
+#include <QPushButton>
+
+namespace zorb::test {
+
+void RegisterTest::SetUp() {
+    start();
+    clock.onWait = [this] { messages.append(window->Text6->text()); };
+}
+
+void RegisterTest::readFile(const QByteArray& bytes, const QString& name) {
+    dir.write(name, bytes);
+    window->state.bankFileName = name;
+    clickRead();
+}
+
+void RegisterTest::readMovements(const std::vector<Movement>& movements) {
+    readFile(bankFileOf(movements));
+}
+
+void RegisterTest::clickRead() {
+    window->Command1->click();
+}
+
+QString RegisterTest::cell(int r, int c) const {
+    return window->Grid1->textMatrix(r, c);
+}
+
+QStringList RegisterTest::row(int r) const {
+    QStringList cells;
+    for (int c = 0; c < window->Grid1->cols(); ++c)
+        cells.append(cell(r, c));
+    return cells;
+}
+
+} // namespace zorb::test

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "support/bank_files.h"
+#include "support/window_fixture.h"
+
+#include <QStringList>
+
+namespace zorb::test {
+
+// A started window without configuration, and a bank file to read with "Leggi".
+class RegisterTest : public WindowTest {
+protected:
+    void SetUp() override;
+
+    // Writes the file as "conto" (unless named) and clicks "Leggi".
+    void readFile(const QByteArray& bytes, const QString& name = QStringLiteral("conto"));
+    void readMovements(const std::vector<Movement>& movements);
+    void clickRead();
+
+    QString cell(int r, int c) const;
+    QStringList row(int r) const;
+
+    QStringList messages; // the message line at each timed message
+};
+
+} // namespace zorb::test

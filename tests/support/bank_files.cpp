@@ -1,0 +1,23 @@
+#include "support/bank_files.h"
+
+#include "bank/bank_file.h"
+
+namespace zorb::test {
+
+QByteArray bankFileOf(const std::vector<Movement>& movements) {
+    QByteArray file = headerWithCount(newBankHeader(), qint64(movements.size()) + 1);
+    for (const Movement& m : movements)
+        file += movementRecord(dateKeyOf(m.date), m.causale, m.amount);
+    return file;
+}
+
+std::vector<Movement> dailyMovements(int count, QDate first) {
+    std::vector<Movement> movements;
+    for (int i = 0; i < count; ++i)
+        movements.push_back({first.addDays(i).toString(QStringLiteral("dd/MM/yy")),
+                             QStringLiteral("MOVIMENTO %1").arg(i + 1),
+                             i % 2 == 0 ? QStringLiteral("100000") : QStringLiteral("-30000")});
+    return movements;
+}
+
+} // namespace zorb::test

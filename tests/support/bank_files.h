@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+namespace zorb::test {
+
+struct Movement {
+    QString date; // dd/mm/yy
+    QString causale;
+    QString amount; // as stored, in lire
+};
+
+// A bank file holding the movements in the order given.
+QByteArray bankFileOf(const std::vector<Movement>& movements);
+
+// count movements, one a day from first, alternating an income of 100000 and an outgoing
+// of -30000 lire, causale "MOVIMENTO n".
+std::vector<Movement> dailyMovements(int count, QDate first = QDate(2026, 1, 1));
+
+} // namespace zorb::test
