@@ -4,6 +4,7 @@
 #include "platform/grid.h"
 #include "platform/memo_box.h"
 #include "platform/text_box.h"
+#include "support/bank_files.h"
 #include "support/window_fixture.h"
 
 #include <QFrame>
@@ -73,6 +74,43 @@ TEST_F(StartUpTest, LiberoOnlyMovesTheFocusToTheGrid) {
     EXPECT_EQ(window->windowTitle(), title);
     EXPECT_TRUE(window->Text6->isHidden());
     EXPECT_TRUE(dialogs.transcript.empty());
+}
+
+TEST_F(StartUpTest, ReadsTheFirstBankFileOfTheConfiguration) {
+    dir.write(QStringLiteral("zorb.cfg"), "Le mie banche\r\n*conto.dat\r\n*altro.dat\r\n");
+    dir.write(QStringLiteral("conto.dat"), bankFileOf(dailyMovements(3)));
+    start();
+    EXPECT_EQ(window->state.bankFileName, QStringLiteral("conto.dat"));
+    EXPECT_EQ(window->Grid1->textMatrix(1, 3), QStringLiteral("Elaborazione file conto.dat"));
+    EXPECT_EQ(window->Grid1->textMatrix(5, 5), QStringLiteral("170.000"));
+    EXPECT_EQ(window->Command10->text(), QStringLiteral("conto"));
+    EXPECT_EQ(window->Command15->text(), QStringLiteral("altro"));
+    EXPECT_EQ(
+        window->windowTitle(),
+        QStringLiteral("Zorb v.1.0k by Q. Vasen - File: conto.dat 3 - Tue  22/12/2026  15:07"));
+    EXPECT_EQ(window->state.euroMode, 0);
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("Lire"));
+    EXPECT_TRUE(dialogs.transcript.empty());
+}
+
+TEST_F(StartUpTest, StartsInEuroWhenConfigured) {
+    dir.write(QStringLiteral("zorb.cfg"), "*conto.dat\r\n#1\r\n");
+    dir.write(QStringLiteral("conto.dat"), bankFileOf(dailyMovements(2)));
+    start();
+    EXPECT_EQ(window->state.euroMode, 1);
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("Euro"));
+    EXPECT_EQ(window->Label11->text(), QStringLiteral("Eu"));
+    EXPECT_EQ(window->Label7->text(), QStringLiteral("Lit"));
+    EXPECT_EQ(window->Grid1->textMatrix(3, 4), QStringLiteral("51,65"));
+    EXPECT_EQ(window->Grid1->textMatrix(4, 5), QStringLiteral("36,15"));
+}
+
+TEST_F(StartUpTest, AMissingFirstBankFileIsReportedEmpty) {
+    dir.write(QStringLiteral("zorb.cfg"), "*nuovo.dat\r\n");
+    dialogs.expectBox();
+    start();
+    EXPECT_EQ(dialogs.transcript.at(0).text,
+              QStringLiteral("Il file nuovo.dat non contiene dati, inseriscili e Salva ! "));
 }
 
 } // namespace

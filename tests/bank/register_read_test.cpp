@@ -5,7 +5,9 @@
 #include "platform/memo_box.h"
 #include "platform/text_box.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRandomGenerator>
 
@@ -278,15 +280,77 @@ TEST_F(RegisterReadTest, RandomBytesNeverCrashTheRead) {
         QByteArray bytes(int(random.bounded(50, 4000)), '\0');
         for (char& b : bytes)
             b = char(random.bounded(256));
-        const bool signed_ = i % 2 == 0;
-        if (signed_)
+        const bool withSignature = i % 2 == 0;
+        if (withSignature) {
             bytes.replace(6, 4, "I0GO");
-        if (!signed_)
+        } else {
             dialogs.expectBox();
+        }
         readFile(bytes);
-        if (signed_)
+        if (withSignature) {
             EXPECT_EQ(cell(1, 3), QStringLiteral("Elaborazione file conto"));
+        }
     }
+}
+
+TEST_F(RegisterReadTest, AReadAskedForDuringAReadRunsAfterIt) {
+    dir.write(QStringLiteral("altro"), bankFileOf({{"01/06/26", "ALTRO", "5"}}));
+    int pauses = 0;
+    clock.onEventsRun = [&] {
+        if (++pauses == 1) { // the first read's pause before its loop
+            window->state.bankFileName = QStringLiteral("altro");
+            clickRead();
+            EXPECT_EQ(cell(1, 3), QStringLiteral("Elaborazione file conto"));
+        }
+    };
+    readMovements(dailyMovements(3));
+    EXPECT_EQ(cell(1, 3), QStringLiteral("Elaborazione file altro"));
+    EXPECT_EQ(cell(3, 3), causale("ALTRO"));
+    EXPECT_TRUE(cell(4, 0).isEmpty());
+}
+
+using OpenBankFileTest = RegisterTest;
+
+TEST_F(OpenBankFileTest, AMissingFileIsOfferedForCreation) {
+    window->state.searchMode = 1;
+    window->state.bankFileName = QStringLiteral("nuovo");
+    dialogs.expectQuestion(false);
+    openBankFile(*window);
+    EXPECT_EQ(dialogs.transcript.at(0).text,
+              QStringLiteral("Vuoi Creare il NUOVO file CC BANCA  nuovo  ?"));
+    EXPECT_EQ(dialogs.transcript.at(0).title, window->state.appTitle);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("nuovo")));
+    EXPECT_EQ(window->state.searchMode, 0);
+
+    dialogs.expectQuestion(true);
+    dialogs.expectBox();
+    openBankFile(*window);
+    EXPECT_EQ(fileBytes(QStringLiteral("nuovo")), newBankHeader());
+    EXPECT_EQ(dialogs.transcript.at(2).text,
+              QStringLiteral("Il file nuovo non contiene dati, inseriscili e Salva ! "));
+}
+
+TEST_F(OpenBankFileTest, AnEmptyFileIsOfferedTooAndAFullOneIsRead) {
+    dir.write(QStringLiteral("vuoto"), {});
+    window->state.bankFileName = QStringLiteral("vuoto");
+    dialogs.expectQuestion(true);
+    dialogs.expectBox();
+    openBankFile(*window);
+    EXPECT_EQ(fileBytes(QStringLiteral("vuoto")), newBankHeader());
+
+    dir.write(QStringLiteral("conto"), bankFileOf(dailyMovements(2)));
+    window->state.bankFileName = QStringLiteral("conto");
+    openBankFile(*window);
+    EXPECT_EQ(cell(3, 0), QStringLiteral("1"));
+    EXPECT_EQ(dialogs.transcript.size(), 2u);
+}
+
+TEST_F(OpenBankFileTest, AFolderIsNeverReplaced) {
+    QDir(dir.path()).mkdir(QStringLiteral("cartella"));
+    window->state.bankFileName = QStringLiteral("cartella");
+    openBankFile(*window);
+    EXPECT_TRUE(QFileInfo(QStringLiteral("cartella")).isDir());
+    EXPECT_EQ(messages.value(0), QStringLiteral("Il file cartella non si puo' leggere !"));
 }
 
 } // namespace
