@@ -1,16 +1,13 @@
+#include "median_reporter.h"
 #include "platform/grid.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
 // Times a register read's way of filling the grid, 100,000 records of six cells, against
 // building the same texts alone, and prints the first time as a multiple of the second.
@@ -82,38 +79,6 @@ void appendToGrid(benchmark::State& state) {
 BENCHMARK(buildStrings)->Name("baseline_build_strings")->Unit(benchmark::kMillisecond);
 BENCHMARK(appendToGrid)->Name("grid_append_100k_rows")->Unit(benchmark::kMillisecond);
 
-// Prints as usual and keeps each benchmark's times per iteration, one a repetition, so that
-// the ratio is taken from the medians of this same run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds_[run.run_name.function_name].push_back(run.real_accumulated_time /
-                                                               double(run.iterations));
-    }
-
-    void printRatio() {
-        const double grid = median("grid_append_100k_rows");
-        const double strings = median("baseline_build_strings");
-        if (grid > 0 && strings > 0)
-            std::printf("grid %.1f ms, strings alone %.1f ms, ratio %.2f\n", grid * 1e3,
-                        strings * 1e3, grid / strings);
-    }
-
-private:
-    double median(const std::string& name) {
-        std::vector<double>& times = seconds_[name];
-        if (times.empty())
-            return 0;
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    }
-
-    std::map<std::string, std::vector<double>> seconds_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -123,9 +88,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio();
+    const double grid = reporter.median("grid_append_100k_rows");
+    const double strings = reporter.median("baseline_build_strings");
+    if (grid > 0 && strings > 0)
+        std::printf("grid %.1f ms, strings alone %.1f ms, ratio %.2f\n", grid * 1e3, strings * 1e3,
+                    grid / strings);
     benchmark::Shutdown();
     return 0;
 }

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+#include <optional>
 #include <string_view>
 
 namespace zorb {
@@ -122,6 +123,38 @@ void fillTotals(Grid& grid, RowWriter& rows, const TotalsTexts& totals) {
         grid.setTextMatrix(r, c, equals);
 }
 
+// The bytes of a bank file holding movements, or nothing once the user has been told why not.
+std::optional<QByteArray> bankBytesToRead(MainWindow& w) {
+    SharedState& s = w.state;
+    QByteArray bytes;
+    switch (openBankBytes(s.bankFileName, bytes)) {
+    case Opened::Ok:
+        break;
+    case Opened::NotChosen:
+        s.messageText = QStringLiteral("NON hai scelto il file !");
+        showNotice(w);
+        return std::nullopt;
+    case Opened::Unreadable:
+        reportUnreadable(w);
+        return std::nullopt;
+    }
+    if (bytes.size() < 50) {
+        w.Grid1->clearBody();
+        w.dialogs.showOk(s.appTitle,
+                         QStringLiteral("Il file ") + s.bankFileName +
+                             QStringLiteral(" non contiene dati, inseriscili e Salva ! "),
+                         DialogIcon::None);
+        return std::nullopt;
+    }
+    if (!isBankFile(bytes)) {
+        const QString warning = notBankFileLine(s.bankFileName);
+        outputReportLine(w, warning);
+        w.dialogs.showOk(s.appTitle, warning, DialogIcon::None);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 void readOnce(MainWindow& w) {
     SharedState& s = w.state;
     Grid& grid = *w.Grid1;
@@ -130,33 +163,11 @@ void readOnce(MainWindow& w) {
     const int searchMode = s.searchMode;
 
     updateTitle(w);
-    QByteArray bytes;
-    switch (openBankBytes(s.bankFileName, bytes)) {
-    case Opened::Ok:
-        break;
-    case Opened::NotChosen:
-        s.messageText = QStringLiteral("NON hai scelto il file !");
-        showNotice(w);
+    const std::optional<QByteArray> file = bankBytesToRead(w);
+    if (!file)
         return;
-    case Opened::Unreadable:
-        reportUnreadable(w);
-        return;
-    }
+    const QByteArray& bytes = *file;
     const qint64 count = recordCount(bytes.size());
-    if (bytes.size() < 50) {
-        grid.clearBody();
-        w.dialogs.showOk(s.appTitle,
-                         QStringLiteral("Il file ") + s.bankFileName +
-                             QStringLiteral(" non contiene dati, inseriscili e Salva ! "),
-                         DialogIcon::None);
-        return;
-    }
-    if (!isBankFile(bytes)) {
-        const QString warning = notBankFileLine(s.bankFileName);
-        outputReportLine(w, warning);
-        w.dialogs.showOk(s.appTitle, warning, DialogIcon::None);
-        return;
-    }
 
     const bool printing = s.printerActive == 1;
     const bool euro = s.euroMode == 1;
@@ -209,8 +220,6 @@ void readOnce(MainWindow& w) {
             sums.add(amount);
 
         const QString displayDate = displayDateOf(key);
-        const QString prefix = linePrefix(n - 1, displayDate);
-        const QDate date = fullDateOf(key);
         QString separator;
         const QByteArrayView month = key.sliced(2, 2);
         if (separators && month != separatorMonth) {
@@ -224,13 +233,14 @@ void readOnce(MainWindow& w) {
         const QString amountShown = amountText(amount, euro);
         const QString balanceShown = amountText(sums.balance(), euro);
         grid.setTextMatrix(r, 0, QString::number(n - 1));
-        grid.setTextMatrix(r, 1, italianWeekdayName(date));
+        grid.setTextMatrix(r, 1, italianWeekdayName(fullDateOf(key)));
         grid.setTextMatrix(r, 2, displayDate);
         grid.setTextMatrix(r, 3, causale);
         grid.setTextMatrix(r, 4, amountShown);
         grid.setTextMatrix(r, 5, balanceShown);
         if (printing) {
-            QString line = movementLine(prefix, causale, amountShown, balanceShown);
+            QString line =
+                movementLine(linePrefix(n - 1, displayDate), causale, amountShown, balanceShown);
             if (!separator.isEmpty())
                 line = QString(20, QLatin1Char(' ')) + separator + s.crLf + line;
             outputReportLine(w, line);
