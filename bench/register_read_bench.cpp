@@ -1,0 +1,215 @@
+#include "bank/bank_file.h"
+#include "bank/register_read.h"
+#include "bank_window.h"
+#include "median_reporter.h"
+#include "platform/application_setup.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+
+// Times the register read with the grid filled, on generated bank files of 1,000, 10,000 and
+// 100,000 movements, beside two plain baselines on the same file in the same run: reading the
+// file whole, and awk computing the same running balance and report lines. Prints the times
+// and their ratios, and how the time per movement grows from 10,000 to 100,000.
+
+namespace {
+
+constexpr std::array<int, 3> sizes = {1'000, 10'000, 100'000};
+
+// The same work as the read, in portable awk: the income and outgoing sums, and per movement
+// its number, date, causale, amount and balance. Output goes to /dev/null.
+const QString awkProgram = QStringLiteral(R"(NR > 1 {
+    amount = substr($0, 35, 10) + 0
+    if (amount > 0) income += amount
+    else if (amount < 0) outgoing += amount
+    tens = substr($0, 1, 1)
+    t = index("ABCD", tens)
+    if (t > 0) tens = t - 1
+    printf "%6d %s/%s/%s%s %s%13d%16d\n", NR - 1, substr($0, 5, 2), substr($0, 3, 2), tens,
+        substr($0, 2, 1), substr($0, 7, 28), amount, income + outgoing
+})");
+
+// Movements ascending from 1977 to the end of 2026, several a day for the largest file. An
+// income now and then covers the spending since the last one, so the balance stays near zero.
+QByteArray bankFile(int movements) {
+    static const std::array<const char*, 12> causali = {
+        "Spesa supermercato %1",      "Pagamento carta farmacia",   "Prelievo bancomat %1",
+        "Bolletta gas n. %1",         "Enel energia fatt. %1",      "Affitto",
+        "Pagamento carta ristorante", "Telefono fattura %1",        "Assicurazione auto",
+        "Acqua potabile %1",          "Pagamento carta carburante", "Scadenza bollo auto"};
+    std::mt19937 random(20240101);
+    const QDate first(1977, 1, 1);
+    const qint64 days = first.daysTo(QDate(2026, 12, 31));
+
+    QByteArray file = zorb::headerWithCount(zorb::newBankHeader(), movements + 1);
+    file.reserve(qsizetype(movements + 1) * zorb::recordLength);
+    qint64 spent = 0;
+    for (int i = 0; i < movements; ++i) {
+        const QDate date = first.addDays(days * i / movements);
+        const QByteArray key = zorb::dateKeyOf(date.toString(QStringLiteral("dd/MM/yy")));
+        qint64 lire;
+        QString causale;
+        if (i % 25 == 24) {
+            lire = spent + qint64(random() % 100'000) - 40'000;
+            spent = 0;
+            causale = QStringLiteral("Stipendio mese %1").arg(date.month());
+        } else {
+            const char* text = causali[random() % causali.size()];
+            causale = QString::fromLatin1(text);
+            if (causale.contains(QStringLiteral("%1")))
+                causale = causale.arg(random() % 100'000);
+            lire = text == causali.back() ? 0 : qint64(random() % 300'000) + 1'000;
+            spent += lire;
+            lire = -lire;
+        }
+        const QString amount =
+            lire < 0 ? QString::number(lire) : QLatin1Char(' ') + QString::number(lire);
+        file += zorb::movementRecord(key, causale, amount);
+    }
+    return file;
+}
+
+// The generated files, in one temporary directory that is the current directory, and the
+// window of the size in hand; a window is started again when another size is asked for.
+class Registers {
+public:
+    Registers() {
+        if (!dir_.isValid() || !QDir::setCurrent(dir_.path()))
+            qFatal("no temporary directory");
+    }
+
+    const QString& file(int movements) {
+        auto [it, added] =
+            files_.try_emplace(movements, QStringLiteral("bank%1.dat").arg(movements));
+        if (added) {
+            QFile out(it->second);
+            if (!out.open(QIODevice::WriteOnly) || out.write(bankFile(movements)) < 0)
+                qFatal("cannot write the bank file");
+        }
+        return it->second;
+    }
+
+    zorb::MainWindow& window(int movements) {
+        if (!window_ || windowSize_ != movements) {
+            window_.reset();
+            window_ = startOnBankFile({dialogs_, clock_}, file(movements));
+            windowSize_ = movements;
+        }
+        return *window_;
+    }
+
+private:
+    QTemporaryDir dir_;
+    std::map<int, QString> files_;
+    zorb::MessageBoxDialogs dialogs_;
+    zorb::SystemClock clock_;
+    std::unique_ptr<zorb::MainWindow> window_;
+    int windowSize_ = 0;
+};
+
+void registerRead(benchmark::State& state, Registers& registers, int movements) {
+    zorb::MainWindow& w = registers.window(movements);
+    for (auto _ : state) {
+        zorb::readRegister(w);
+        // Whatever the view left for later is part of the cost.
+        QApplication::processEvents();
+    }
+}
+
+void fileRead(benchmark::State& state, Registers& registers, int movements) {
+    const QString& name = registers.file(movements);
+    for (auto _ : state) {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("cannot open the bank file");
+            break;
+        }
+        const QByteArray bytes = file.readAll();
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+}
+
+// The whole process, fork and exec included, as a person timing awk sees it.
+void awkRead(benchmark::State& state, Registers& registers, int movements) {
+    const QString& name = registers.file(movements);
+    for (auto _ : state) {
+        QProcess awk;
+        awk.setStandardOutputFile(QProcess::nullDevice());
+        awk.start(QStringLiteral("awk"), {awkProgram, name});
+        if (!awk.waitForFinished(-1) || awk.exitStatus() != QProcess::NormalExit ||
+            awk.exitCode() != 0) {
+            state.SkipWithError("awk failed");
+            break;
+        }
+    }
+}
+
+std::string nameOf(const char* what, int movements) {
+    return std::string(what) + "/" + std::to_string(movements);
+}
+
+void printSummary(MedianReporter& reporter) {
+    std::printf("\n%10s %12s %12s %12s %10s %10s %14s\n", "movements", "read ms", "file ms",
+                "awk ms", "read/file", "read/awk", "read us/mov.");
+    std::map<int, double> perMovement;
+    for (const int n : sizes) {
+        const double read = reporter.median(nameOf("register_read", n));
+        const double file = reporter.median(nameOf("file_read_all", n));
+        const double awk = reporter.median(nameOf("awk_balance", n));
+        if (read <= 0 || file <= 0 || awk <= 0)
+            continue;
+        perMovement[n] = read / n;
+        std::printf("%10d %12.3f %12.3f %12.3f %10.1f %10.2f %14.3f\n", n, read * 1e3, file * 1e3,
+                    awk * 1e3, read / file, read / awk, read / n * 1e6);
+    }
+    if (perMovement.count(100'000) && perMovement.count(10'000))
+        std::printf("time per movement at 100,000 / at 10,000: %.2f\n",
+                    perMovement[100'000] / perMovement[10'000]);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zorb::prepareApplication(app);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    Registers registers;
+    using Measure = void (*)(benchmark::State&, Registers&, int);
+    const std::array<std::pair<const char*, Measure>, 3> measures = {
+        {{"register_read", registerRead}, {"file_read_all", fileRead}, {"awk_balance", awkRead}}};
+    // One size after the other, so that one window is alive at a time.
+    for (const int n : sizes)
+        for (const auto& [what, measure] : measures)
+            benchmark::RegisterBenchmark(
+                nameOf(what, n).c_str(),
+                [&registers, measure, n](benchmark::State& state) { measure(state, registers, n); })
+                ->Repetitions(5)
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
+
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printSummary(reporter);
+    benchmark::Shutdown();
+    return 0;
+}
