@@ -23,13 +23,6 @@ char tensDigitOf(char c) {
     return c;
 }
 
-// Up to n bytes from pos, fewer near the end.
-QByteArray part(QByteArrayView bytes, qsizetype pos, qsizetype n) {
-    if (pos >= bytes.size())
-        return {};
-    return bytes.sliced(pos, qMin(n, bytes.size() - pos)).toByteArray();
-}
-
 } // namespace
 
 QByteArray newBankHeader() {
@@ -66,10 +59,11 @@ QByteArray dateKeyOf(const QString& date) {
 }
 
 QString displayDateOf(QByteArrayView key) {
-    QByteArray year = part(key, 0, 2);
-    if (!year.isEmpty())
-        year[0] = tensDigitOf(year[0]);
-    return fromWindows1252(part(key, 4, 2) + '/' + part(key, 2, 2) + '/' + year);
+    char k[dateKeyLength]; // a short key reads as blanks where it ends
+    for (qsizetype i = 0; i < dateKeyLength; ++i)
+        k[i] = i < key.size() ? key[i] : ' ';
+    const char date[8] = {k[4], k[5], '/', k[2], k[3], '/', tensDigitOf(k[0]), k[1]};
+    return fromWindows1252(QByteArrayView(date, sizeof date));
 }
 
 int fullYearOf(QByteArrayView key) {
@@ -77,7 +71,10 @@ int fullYearOf(QByteArrayView key) {
         return 0;
     const char tens = tensDigitOf(key[0]);
     const int century = tens > '3' ? 1900 : 2000;
-    return century + int(numericValue(QString::fromLatin1(QByteArray(1, tens) + key[1])));
+    if (tens >= '0' && tens <= '9' && key[1] >= '0' && key[1] <= '9')
+        return century + (tens - '0') * 10 + (key[1] - '0');
+    const char year[2] = {tens, key[1]};
+    return century + int(numericValue(QLatin1StringView(year, 2)));
 }
 
 QDate fullDateOf(QByteArrayView key) {
@@ -94,9 +91,13 @@ QDate fullDateOf(QByteArrayView key) {
 }
 
 double amountOf(QByteArrayView record) {
-    QString field = fromWindows1252(part(record, amountAt, record.size()));
-    field.remove(QLatin1Char(' '));
-    return numericValue(field);
+    // The field without its blanks, at most the 11 bytes of columns 35 to 45.
+    char text[amountLength + 1];
+    std::size_t size = 0;
+    for (qsizetype i = amountAt; i < record.size() && size < sizeof text; ++i)
+        if (record[i] != ' ')
+            text[size++] = record[i];
+    return numericValue(QLatin1StringView(text, qsizetype(size)));
 }
 
 QByteArray movementRecord(QByteArrayView key, const QString& causale, const QString& amountText) {

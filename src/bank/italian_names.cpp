@@ -1,20 +1,32 @@
 #include "bank/italian_names.h"
 
-#include "platform/date_format.h"
-
-#include <QHash>
+#include <array>
 
 namespace zorb {
 
-QString italianName(const QString& english) {
-    static const QHash<QString, QString> names = {
-        {QStringLiteral("Sunday"), QStringLiteral("Domenica")},
+namespace {
+
+struct Name {
+    QString english;
+    QString italian;
+};
+
+// Weekdays from Monday, as QDate counts them.
+const std::array<Name, 7>& weekdays() {
+    static const std::array<Name, 7> names = {{
         {QStringLiteral("Monday"), QStringLiteral("Lunedi'")},
         {QStringLiteral("Tuesday"), QStringLiteral("Martedi'")},
         {QStringLiteral("Wednesday"), QStringLiteral("Mercoledi'")},
         {QStringLiteral("Thursday"), QStringLiteral("Giovedi'")},
         {QStringLiteral("Friday"), QStringLiteral("Venerdi'")},
         {QStringLiteral("Saturday"), QStringLiteral("Sabato")},
+        {QStringLiteral("Sunday"), QStringLiteral("Domenica")},
+    }};
+    return names;
+}
+
+const std::array<Name, 12>& months() {
+    static const std::array<Name, 12> names = {{
         {QStringLiteral("January"), QStringLiteral("Gennaio")},
         {QStringLiteral("February"), QStringLiteral("Febbraio")},
         {QStringLiteral("March"), QStringLiteral("Marzo")},
@@ -27,16 +39,29 @@ QString italianName(const QString& english) {
         {QStringLiteral("October"), QStringLiteral("Ottobre")},
         {QStringLiteral("November"), QStringLiteral("Novembre")},
         {QStringLiteral("December"), QStringLiteral("Dicembre")},
-    };
-    return names.value(english, english);
+    }};
+    return names;
 }
 
+} // namespace
+
+QString italianName(const QString& english) {
+    for (const Name& name : weekdays())
+        if (name.english == english)
+            return name.italian;
+    for (const Name& name : months())
+        if (name.english == english)
+            return name.italian;
+    return english;
+}
+
+// Straight from the tables: a register read names a weekday for every row it shows.
 QString italianWeekdayName(const QDate& date) {
-    return italianName(englishWeekdayName(date));
+    return date.isValid() ? weekdays()[std::size_t(date.dayOfWeek() - 1)].italian : QString();
 }
 
 QString italianMonthName(const QDate& date) {
-    return italianName(englishMonthName(date));
+    return date.isValid() ? months()[std::size_t(date.month() - 1)].italian : QString();
 }
 
 } // namespace zorb

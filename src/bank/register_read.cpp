@@ -175,7 +175,9 @@ void readOnce(MainWindow& w) {
     const bool totalsOn = w.Command14->text() == QLatin1String("B");
     const QString dateBox = w.Text3->text();
 
-    setUpBankGrid(w);
+    // The grid keeps its place: the read ends by fitting it to the window, and moving it
+    // in between would only show it jump while events run.
+    applyBankLayout(grid);
     grid.clearBody();
     Sums sums;
 
@@ -200,6 +202,7 @@ void readOnce(MainWindow& w) {
     w.clock.letEventsRun();
 
     RowWriter rows(grid);
+    const AmountTexts shown(euro);
     QByteArray separatorMonth;
     const QByteArray needle = toWindows1252(searchText);
     const bool plainRead = searchMode == 0 && searchText.isEmpty();
@@ -229,9 +232,9 @@ void readOnce(MainWindow& w) {
             separatorMonth = month.toByteArray();
         }
         const int r = rows.nextRow();
-        const QString causale = fromWindows1252(field.first(causaleLength).toByteArray());
-        const QString amountShown = amountText(amount, euro);
-        const QString balanceShown = amountText(sums.balance(), euro);
+        const QString causale = fromWindows1252(field.first(causaleLength));
+        const QString amountShown = shown(amount);
+        const QString balanceShown = shown(sums.balance());
         grid.setTextMatrix(r, 0, QString::number(n - 1));
         grid.setTextMatrix(r, 1, italianWeekdayName(fullDateOf(key)));
         grid.setTextMatrix(r, 2, displayDate);
@@ -273,7 +276,11 @@ void readOnce(MainWindow& w) {
 } // namespace
 
 void setUpBankGrid(MainWindow& w) {
-    Grid& grid = *w.Grid1;
+    applyBankLayout(*w.Grid1);
+    w.Grid1->setGeometry(twipsRect(10, 980, 8150, 4820));
+}
+
+void applyBankLayout(Grid& grid) {
     grid.setCols(6);
     grid.setRows(20);
     for (int c = 0; c < 6; ++c) {
@@ -283,7 +290,6 @@ void setUpBankGrid(MainWindow& w) {
         grid.setFixedAlignment(c, column.alignment);
         grid.setTextMatrix(0, c, QLatin1String(column.heading));
     }
-    grid.setGeometry(twipsRect(10, 980, 8150, 4820));
 }
 
 void readRegister(MainWindow& w) {

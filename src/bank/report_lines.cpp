@@ -5,17 +5,15 @@
 
 namespace zorb {
 
-namespace {
+AmountTexts::AmountTexts(bool euro)
+    : euro_(euro), format_(euro ? QStringLiteral("###,##0.00") : QStringLiteral("###,##0")) {}
 
-QString inCurrency(double lire, bool euro, const QString& euroPattern) {
-    return euro ? formatNumber(lire / lirePerEuro, euroPattern)
-                : formatNumber(lire, QStringLiteral("###,##0"));
+QString AmountTexts::operator()(double lire) const {
+    return format_(euro_ ? lire / lirePerEuro : lire);
 }
 
-} // namespace
-
 QString amountText(double lire, bool euro) {
-    return inCurrency(lire, euro, QStringLiteral("###,##0.00"));
+    return AmountTexts(euro)(lire);
 }
 
 QString ruleLine() {
@@ -51,13 +49,20 @@ QString movementLine(const QString& prefix, const QString& causale, const QStrin
 }
 
 QString separatorText(const QString& monthName, int year) {
-    return QStringLiteral("   ====== Mese di ") + monthName + QLatin1Char(' ') +
-           QString::number(year) + QStringLiteral(" =====");
+    QString text = QStringLiteral("   ====== Mese di ");
+    text.reserve(text.size() + monthName.size() + 11);
+    text += monthName;
+    text += QLatin1Char(' ');
+    text += QString::number(year);
+    text += QLatin1String(" =====");
+    return text;
 }
 
 TotalsTexts totalsTexts(double income, double outgoing, bool euro) {
-    return {amountText(income, euro), amountText(outgoing, euro),
-            inCurrency(income + outgoing, euro, QStringLiteral("###,###.00"))};
+    const QString balance =
+        euro ? formatNumber((income + outgoing) / lirePerEuro, QStringLiteral("###,###.00"))
+             : amountText(income + outgoing, false);
+    return {amountText(income, euro), amountText(outgoing, euro), balance};
 }
 
 QString totalsLine(const TotalsTexts& totals) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/number_format.h"
+
 #include <QString>
 
 namespace zorb {
@@ -9,6 +11,17 @@ namespace zorb {
 
 // An amount or a balance as the movement rows show it.
 QString amountText(double lire, bool euro);
+
+// The same for every row of a read, the pattern read once.
+class AmountTexts {
+public:
+    explicit AmountTexts(bool euro);
+    QString operator()(double lire) const;
+
+private:
+    bool euro_;
+    NumberFormatter format_;
+};
 
 QString ruleLine();
 QString headingLine();

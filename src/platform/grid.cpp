@@ -1,5 +1,6 @@
 #include "platform/grid.h"
 
+#include "platform/grid_cell_painter.h"
 #include "platform/grid_model.h"
 #include "platform/twips.h"
 
@@ -32,6 +33,7 @@ std::optional<Qt::Alignment> alignmentFromCode(int code) {
 
 Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
     setModel(model_);
+    setItemDelegate(new GridCellPainter(this));
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         // Fixed sizes: measuring contents would visit every one of a hundred thousand rows.
         header->setSectionResizeMode(QHeaderView::Fixed);
@@ -151,6 +153,7 @@ int Grid::topRow() const {
 
 void Grid::setTopRow(int r) {
     // Rows appended since the last layout are not yet in the scroll bar's range.
+    model_->announceRows();
     updateGeometries();
     verticalScrollBar()->setValue(r - 1);
 }

@@ -11,21 +11,23 @@ GridModel::GridModel(QObject* parent)
       cellAlignment_(cols_, Qt::AlignLeft), headingAlignment_(cols_, Qt::AlignLeft) {}
 
 void GridModel::setGridRows(int n) {
+    announceRows();
     n = std::max(n, 1);
     if (n > rows_) {
         beginInsertRows({}, rows_ - 1, n - 2);
-        rows_ = n;
+        rows_ = announcedRows_ = n;
         cells_.resize(std::size_t(rows_) * cols_);
         endInsertRows();
     } else if (n < rows_) {
         beginRemoveRows({}, n - 1, rows_ - 2);
-        rows_ = n;
+        rows_ = announcedRows_ = n;
         cells_.resize(std::size_t(rows_) * cols_);
         endRemoveRows();
     }
 }
 
 void GridModel::setGridCols(int n) {
+    announceRows();
     n = std::max(n, 1);
     if (n > cols_) {
         beginInsertColumns({}, cols_, n - 1);
@@ -67,12 +69,26 @@ void GridModel::setCell(int r, int c, const QString& text) {
 
 void GridModel::noteChanged(int r, int c) {
     if (unannounced_.isNull())
-        QMetaObject::invokeMethod(
-            this, [this] { announceChanges(); }, Qt::QueuedConnection);
+        scheduleAnnouncement();
     unannounced_ = unannounced_.united(QRect(c, r, 1, 1));
 }
 
+void GridModel::scheduleAnnouncement() {
+    if (unannounced_.isNull() && announcedRows_ == rows_)
+        QMetaObject::invokeMethod(
+            this, [this] { announceChanges(); }, Qt::QueuedConnection);
+}
+
+void GridModel::announceRows() {
+    if (announcedRows_ == rows_)
+        return;
+    beginInsertRows({}, announcedRows_ - 1, rows_ - 2);
+    announcedRows_ = rows_;
+    endInsertRows();
+}
+
 void GridModel::announceChanges() {
+    announceRows();
     // Rows or columns may have gone since the writes.
     const QRect changed = unannounced_.intersected(QRect(0, 1, cols_, rows_ - 1));
     unannounced_ = QRect();
@@ -82,41 +98,45 @@ void GridModel::announceChanges() {
 }
 
 void GridModel::appendRow(const QString& item) {
-    beginInsertRows({}, rows_ - 1, rows_ - 1);
+    scheduleAnnouncement();
     ++rows_;
     cells_.resize(std::size_t(rows_) * cols_);
+    if (item.count(QLatin1Char('\t')) == item.size())
+        return; // an empty row, the common case
     int c = 0;
     for (const QStringView part : QStringView(item).tokenize(u'\t')) {
         if (c == cols_)
             break;
         at(rows_ - 1, c++) = part.toString();
     }
-    endInsertRows();
 }
 
 void GridModel::clearBody() {
+    announceRows();
     std::fill(cells_.begin() + cols_, cells_.end(), QString());
     if (rows_ > 1)
         emit dataChanged(index(0, 0), index(rows_ - 2, cols_ - 1), {Qt::DisplayRole});
 }
 
 void GridModel::setCellAlignment(int c, Qt::Alignment alignment) {
-    if (c < 0 || c >= cols_)
+    // Every read sets the layout again; the view need not hear of it when it is the same.
+    if (c < 0 || c >= cols_ || cellAlignment_[c] == alignment)
         return;
+    announceRows();
     cellAlignment_[c] = alignment;
     if (rows_ > 1)
         emit dataChanged(index(0, c), index(rows_ - 2, c), {Qt::TextAlignmentRole});
 }
 
 void GridModel::setHeadingAlignment(int c, Qt::Alignment alignment) {
-    if (c < 0 || c >= cols_)
+    if (c < 0 || c >= cols_ || headingAlignment_[c] == alignment)
         return;
     headingAlignment_[c] = alignment;
     emit headerDataChanged(Qt::Horizontal, c, c);
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows_ - 1;
+    return parent.isValid() ? 0 : announcedRows_ - 1;
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {

@@ -11,9 +11,10 @@ namespace zorb {
 // The cells of the grid, row 0 (the heading) included, kept row after row in one flat
 // vector. Views see row 0 through headerData and the body rows 1..last as their rows 0..n-2.
 // Indices out of range are ignored by setters and read as empty by getters.
-// Body cell writes are announced together, once control is back in the event loop: a
-// register read writes hundreds of thousands of cells and the view needs to hear of them
-// only once.
+// Appended rows and body cell writes are announced together, once control is back in the
+// event loop (or before anything else changes the table's shape): a register read appends a
+// hundred thousand rows and writes six times as many cells, and the view needs to hear of
+// them only once.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -29,6 +30,8 @@ public:
     // Appends a row whose cells take the tab-separated parts of item from column 0.
     void appendRow(const QString& item);
     void clearBody();
+    // Tells the view now of the rows appended since it last heard.
+    void announceRows();
 
     void setCellAlignment(int c, Qt::Alignment alignment);
     void setHeadingAlignment(int c, Qt::Alignment alignment);
@@ -46,9 +49,11 @@ private:
     const QString& at(int r, int c) const { return cells_[std::size_t(r) * cols_ + c]; }
     void restride(int newCols);
     void noteChanged(int r, int c);
+    void scheduleAnnouncement();
     void announceChanges();
 
     int rows_ = 2;
+    int announcedRows_ = 2; // what the view knows; rows_ once announced
     int cols_ = 2;
     std::vector<QString> cells_;
     std::vector<Qt::Alignment> cellAlignment_;

@@ -5,11 +5,14 @@
 
 namespace zorb {
 
-double numericValue(QStringView text) {
+namespace {
+
+template <typename Text> double leadingNumber(Text text) {
+    std::string number; // short amounts stay in the string's own buffer
+    number.reserve(15);
     qsizetype i = 0;
     while (i < text.size() && text[i] == QLatin1Char(' '))
         ++i;
-    std::string number;
     if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
         if (text[i] == QLatin1Char('-'))
             number += '-';
@@ -34,6 +37,16 @@ double numericValue(QStringView text) {
     double value = 0;
     std::from_chars(number.data(), number.data() + number.size(), value);
     return value;
+}
+
+} // namespace
+
+double numericValue(QStringView text) {
+    return leadingNumber(text);
+}
+
+double numericValue(QLatin1StringView text) {
+    return leadingNumber(text);
 }
 
 } // namespace zorb

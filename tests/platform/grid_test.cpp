@@ -54,6 +54,8 @@ TEST(GridCells, AddItemAppendsOneRowFilledFromTabParts) {
         const int before = grid.rows();
         grid.addItem(c.item);
         ASSERT_EQ(grid.rows(), before + 1) << c.item.toStdString();
+        EXPECT_EQ(grid.textMatrix(before, 0), c.cells[0]);
+        QCoreApplication::processEvents(); // the view hears of new rows in the event loop
         EXPECT_EQ(grid.model()->rowCount(), grid.rows() - 1);
         for (int col = 0; col < 3; ++col)
             EXPECT_EQ(shownText(grid, before, col), c.cells[col]) << c.item.toStdString();
@@ -335,6 +337,7 @@ TEST(GridView, WrittenCellsAreShownOnceEventsRun) {
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
 
+    QSignalSpy inserted(grid.model(), &QAbstractItemModel::rowsInserted);
     for (int i = 1; i <= 500; ++i) {
         grid.addItem(QStringLiteral("\t"));
         grid.setRow(grid.rows() - 1);
@@ -342,6 +345,8 @@ TEST(GridView, WrittenCellsAreShownOnceEventsRun) {
         grid.setText(QString::number(i));
     }
     EXPECT_TRUE(delegate->paints(3, 1, "3"));
+    EXPECT_EQ(inserted.count(), 1) << "the view hears of the 500 rows at once";
+    EXPECT_EQ(grid.model()->rowCount(), 500);
 
     // A single write to a row in view is announced and repainted on its own.
     QApplication::processEvents();

@@ -1,0 +1,79 @@
+#include "platform/grid_cell_painter.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+namespace zorb {
+
+namespace {
+
+// About the cells of a few screens; past it the texts are laid out afresh.
+constexpr qsizetype keptTexts = 2000;
+
+} // namespace
+
+const QStaticText& GridCellPainter::laidOut(const QString& text, const QFont& font) const {
+    if (font != font_ || texts_.size() >= keptTexts) {
+        texts_.clear();
+        font_ = font;
+    }
+    auto it = texts_.find(text);
+    if (it == texts_.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        laid.prepare(QTransform(), font);
+        it = texts_.insert(text, laid);
+    }
+    return *it;
+}
+
+void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group =
+        option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    if (selected)
+        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (!text.isEmpty()) {
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const Qt::Alignment alignment(index.data(Qt::TextAlignmentRole).toInt());
+        const QRect area = option.rect.adjusted(margin, 0, -margin, 0);
+        const QStaticText& laid = laidOut(text, option.font);
+        const QSizeF size = laid.size();
+        qreal x = area.left();
+        if (alignment & Qt::AlignRight)
+            x = area.right() + 1 - size.width();
+        else if (alignment & Qt::AlignHCenter)
+            x = area.left() + (area.width() - size.width()) / 2;
+        const qreal y = area.top() + (area.height() - size.height()) / 2;
+        // Clipping costs more than the text; only a text wider than its cell needs it.
+        const bool cut = size.width() > area.width();
+        if (cut) {
+            painter->save();
+            painter->setClipRect(option.rect);
+        }
+        if (painter->font() != option.font)
+            painter->setFont(option.font);
+        painter->setPen(
+            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawStaticText(QPointF(cut ? area.left() : x, y), laid);
+        if (cut)
+            painter->restore();
+    }
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.backgroundColor =
+            option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
+}
+
+} // namespace zorb
