@@ -4,6 +4,7 @@
 #include "platform/grid_model.h"
 #include "platform/twips.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -66,6 +67,14 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
         moveToCell(index);
         emit doubleClicked();
     });
+}
+
+void Grid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    // The heading row is a row of the grid: it takes the grid's font, which the header
+    // does not follow by itself once it has one from the window.
+    if (event->type() == QEvent::FontChange)
+        horizontalHeader()->setFont(font());
 }
 
 void Grid::moveToCell(const QModelIndex& index) {

@@ -48,6 +48,9 @@ signals:
     void clicked();
     void doubleClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void moveToCell(const QModelIndex& index);
 
