@@ -293,6 +293,47 @@ TEST_F(RegisterReadTest, RandomBytesNeverCrashTheRead) {
     }
 }
 
+TEST_F(RegisterReadTest, ASearchSumsOnlyWhatItShows) {
+    window->Command13->click(); // separators off
+    const std::vector<Movement> movements = {
+        {"01/01/26", "BMT UNO", "100"},
+        {"02/01/26", "ALTRO", "-40"},
+        {"03/01/26", "BMT DUE", "-30"},
+    };
+    dir.write(QStringLiteral("conto"), bankFileOf(movements));
+    window->state.bankFileName = QStringLiteral("conto");
+    window->state.searchMode = 1;
+    window->state.searchText = QStringLiteral("BMT");
+    readRegister(*window);
+    EXPECT_EQ(cell(1, 3), QStringLiteral("Ricerca BMT su conto"));
+    EXPECT_EQ(row(2).mid(3), (QStringList{causale("BMT UNO"), "100", "100"}));
+    EXPECT_EQ(row(3).mid(3), (QStringList{causale("BMT DUE"), "-30", "70"}));
+    EXPECT_TRUE(window->state.searchText.isEmpty());
+    EXPECT_EQ(window->state.matchFound, 1);
+
+    // From a date with no text: the sums of that period alone.
+    window->Text3->setText(QStringLiteral("02/01/26"));
+    readRegister(*window);
+    EXPECT_EQ(cell(2, 5), QStringLiteral("-40"));
+    EXPECT_EQ(cell(3, 5), QStringLiteral("-70"));
+
+    // Neither text nor date: every movement shown, nothing summed.
+    window->Text3->clear();
+    readRegister(*window);
+    EXPECT_EQ(cell(4, 4), QStringLiteral("-30"));
+    EXPECT_EQ(cell(4, 5), QStringLiteral("0"));
+}
+
+TEST_F(RegisterReadTest, MoreRecordsThanTheHeaderCanCountAreAllShown) {
+    window->Command13->click(); // separators off
+    readMovements(dailyMovements(100'000, QDate(1940, 1, 1)));
+    const int last = window->Grid1->rows() - 6;
+    EXPECT_EQ(cell(last, 0), QStringLiteral("100000"));
+    EXPECT_EQ(cell(last, 2), QDate(1940, 1, 1).addDays(99'999).toString("dd/MM/yy"));
+    EXPECT_EQ(cell(last, 5), QStringLiteral("3.500.000.000"));
+    EXPECT_TRUE(dialogs.transcript.empty());
+}
+
 TEST_F(RegisterReadTest, AReadAskedForDuringAReadRunsAfterIt) {
     dir.write(QStringLiteral("altro"), bankFileOf({{"01/06/26", "ALTRO", "5"}}));
     int pauses = 0;
