@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/message_line.h"
 #include "app/mode_switch.h"
+#include "bank/currency.h"
 #include "bank/entry/currency_switch.h"
 #include "bank/register_read.h"
 #include "config/configuration.h"
@@ -54,7 +55,7 @@ void startUp(MainWindow& w) {
     w.List3->move(w.List3->x(), w.List2->y());
     setHeight(w.List3, twipsToPixels(2655));
 
-    s.lirePerEuro = 1936.27;
+    s.lirePerEuro = lirePerEuro;
     w.Text8->clear();
 
     w.Text6->raise();

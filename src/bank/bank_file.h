@@ -13,8 +13,6 @@ inline constexpr int recordLength = 45;
 inline constexpr int dateKeyLength = 6;
 inline constexpr int causaleLength = 28;
 inline constexpr int amountLength = 10;
-// The header's count has five columns.
-inline constexpr qint64 maxRecordCount = 99'999;
 
 // The header of a new file: "1     I0GO", 34 blanks and a line feed.
 QByteArray newBankHeader();

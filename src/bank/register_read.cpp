@@ -56,7 +56,8 @@ Opened openBankBytes(const QString& name, QByteArray& bytes) {
     if (!file.open(QIODevice::ReadOnly))
         return Opened::Unreadable;
     bytes = file.readAll();
-    return Opened::Ok;
+    // Part of a file is not shown as if it were the whole of it.
+    return file.error() == QFileDevice::NoError ? Opened::Ok : Opened::Unreadable;
 }
 
 void reportUnreadable(MainWindow& w) {
