@@ -21,6 +21,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Times the register read with the grid filled, on generated bank files of 1,000, 10,000 and
 // 100,000 movements, beside two plain baselines on the same file in the same run: reading the
@@ -189,21 +190,28 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     zorb::prepareApplication(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // The machine's speed drifts over seconds; repetitions of the read and of its baselines
+    // run interleaved in random order, so that a slow spell weighs on all of them alike.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
 
     Registers registers;
     using Measure = void (*)(benchmark::State&, Registers&, int);
     const std::array<std::pair<const char*, Measure>, 3> measures = {
         {{"register_read", registerRead}, {"file_read_all", fileRead}, {"awk_balance", awkRead}}};
-    // One size after the other, so that one window is alive at a time.
+    // A window is started again whenever the size changes, outside the timed loop.
     for (const int n : sizes)
         for (const auto& [what, measure] : measures)
             benchmark::RegisterBenchmark(
                 nameOf(what, n).c_str(),
                 [&registers, measure, n](benchmark::State& state) { measure(state, registers, n); })
-                ->Repetitions(5)
+                ->Repetitions(9)
+                ->MinTime(0.1)
                 ->UseRealTime()
                 ->Unit(benchmark::kMillisecond);
 

@@ -35,6 +35,7 @@ std::optional<Qt::Alignment> alignmentFromCode(int code) {
 Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
     setModel(model_);
     setItemDelegate(new GridCellPainter(this));
+    setShowGrid(false); // the cell painter draws the lines
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         // Fixed sizes: measuring contents would visit every one of a hundred thousand rows.
         header->setSectionResizeMode(QHeaderView::Fixed);

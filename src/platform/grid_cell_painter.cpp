@@ -29,10 +29,20 @@ const QStaticText& GridCellPainter::laidOut(const QString& text, const QFont& fo
     return *it;
 }
 
-void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
+void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& cellOption,
                             const QModelIndex& index) const {
-    const QWidget* widget = option.widget;
+    const QWidget* widget = cellOption.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
+    // The grid lines are the cell's last column and row of pixels, as the view would draw
+    // them; filled here, they cost a fraction of the view's stroked lines.
+    const QRect whole = cellOption.rect;
+    const QColor line = QColor::fromRgba(
+        QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &cellOption, widget)));
+    painter->fillRect(QRect(whole.right(), whole.top(), 1, whole.height()), line);
+    painter->fillRect(QRect(whole.left(), whole.bottom(), whole.width() - 1, 1), line);
+    QStyleOptionViewItem option = cellOption;
+    option.rect = whole.adjusted(0, 0, -1, -1);
+
     const bool selected = option.state & QStyle::State_Selected;
     const QPalette::ColorGroup group =
         option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;

@@ -59,10 +59,13 @@ QString GridModel::cell(int r, int c) const {
 void GridModel::setCell(int r, int c, const QString& text) {
     if (!contains(r, c))
         return;
-    at(r, c) = text;
     if (r == 0) {
+        if (at(r, c) == text)
+            return; // the headings are written again at every read
+        at(r, c) = text;
         emit headerDataChanged(Qt::Horizontal, c, c);
     } else {
+        at(r, c) = text;
         noteChanged(r, c);
     }
 }
