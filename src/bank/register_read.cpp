@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+#include <climits>
 #include <optional>
 #include <string_view>
 
@@ -180,6 +181,7 @@ void readOnce(MainWindow& w) {
     // in between would only show it jump while events run.
     applyBankLayout(grid);
     grid.clearBody();
+    grid.reserveRows(int(qMin<qint64>(count, INT_MAX - 26)) + 26);
     Sums sums;
 
     outputReportLine(w, ruleLine());

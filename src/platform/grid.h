@@ -39,6 +39,7 @@ public:
     void setTextMatrix(int r, int c, const QString& text);
 
     void addItem(const QString& item);
+    void reserveRows(int n); // a hint: rows about to be appended
     void clearBody();
 
     int topRow() const;

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 namespace zorb {
@@ -30,6 +31,8 @@ public:
     // Appends a row whose cells take the tab-separated parts of item from column 0.
     void appendRow(const QString& item);
     void clearBody();
+    // Room for rows to come, so that appending them does not move the cells already there.
+    void reserveRows(int n) { cells_.reserve(std::size_t(std::max(n, 0)) * std::size_t(cols_)); }
     // Tells the view now of the rows appended since it last heard.
     void announceRows();
 
