@@ -29,31 +29,30 @@ const QStaticText& GridCellPainter::laidOut(const QString& text, const QFont& fo
     return *it;
 }
 
-void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& cellOption,
+void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
-    const QWidget* widget = cellOption.widget;
+    const QWidget* widget = option.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
     // The grid lines are the cell's last column and row of pixels, as the view would draw
     // them; filled here, they cost a fraction of the view's stroked lines.
-    const QRect whole = cellOption.rect;
-    const QColor line = QColor::fromRgba(
-        QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &cellOption, widget)));
+    const QRect whole = option.rect;
+    const QColor line =
+        QColor::fromRgba(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &option, widget)));
     painter->fillRect(QRect(whole.right(), whole.top(), 1, whole.height()), line);
     painter->fillRect(QRect(whole.left(), whole.bottom(), whole.width() - 1, 1), line);
-    QStyleOptionViewItem option = cellOption;
-    option.rect = whole.adjusted(0, 0, -1, -1);
+    const QRect cell = whole.adjusted(0, 0, -1, -1);
 
     const bool selected = option.state & QStyle::State_Selected;
     const QPalette::ColorGroup group =
         option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
     if (selected)
-        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        painter->fillRect(cell, option.palette.brush(group, QPalette::Highlight));
 
     const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const Qt::Alignment alignment(index.data(Qt::TextAlignmentRole).toInt());
-        const QRect area = option.rect.adjusted(margin, 0, -margin, 0);
+        const QRect area = cell.adjusted(margin, 0, -margin, 0);
         const QStaticText& laid = laidOut(text, option.font);
         const QSizeF size = laid.size();
         qreal x = area.left();
@@ -66,7 +65,7 @@ void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& cellO
         const bool cut = size.width() > area.width();
         if (cut) {
             painter->save();
-            painter->setClipRect(option.rect);
+            painter->setClipRect(cell);
         }
         if (painter->font() != option.font)
             painter->setFont(option.font);
@@ -80,6 +79,7 @@ void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& cellO
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
+        focus.rect = cell;
         focus.backgroundColor =
             option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
