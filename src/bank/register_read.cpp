@@ -40,6 +40,19 @@ constexpr Column bankColumns[] = {
     {3190, 0, "Causale"}, {1200, 1, "Movimento"}, {1200, 1, "Saldo Scalare"},
 };
 
+// The columns, widths, alignments and headings of bank mode, and 20 rows.
+void applyBankLayout(Grid& grid) {
+    grid.setCols(6);
+    grid.setRows(20);
+    for (int c = 0; c < 6; ++c) {
+        const Column& column = bankColumns[c];
+        grid.setColWidth(c, column.widthTwips);
+        grid.setColAlignment(c, column.alignment);
+        grid.setFixedAlignment(c, column.alignment);
+        grid.setTextMatrix(0, c, QLatin1String(column.heading));
+    }
+}
+
 // What the read needs of the bank file: its bytes, or why there are none.
 enum class Opened { Ok, NotChosen, Unreadable };
 
@@ -281,18 +294,6 @@ void readOnce(MainWindow& w) {
 void setUpBankGrid(MainWindow& w) {
     applyBankLayout(*w.Grid1);
     w.Grid1->setGeometry(twipsRect(10, 980, 8150, 4820));
-}
-
-void applyBankLayout(Grid& grid) {
-    grid.setCols(6);
-    grid.setRows(20);
-    for (int c = 0; c < 6; ++c) {
-        const Column& column = bankColumns[c];
-        grid.setColWidth(c, column.widthTwips);
-        grid.setColAlignment(c, column.alignment);
-        grid.setFixedAlignment(c, column.alignment);
-        grid.setTextMatrix(0, c, QLatin1String(column.heading));
-    }
 }
 
 void readRegister(MainWindow& w) {

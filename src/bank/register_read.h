@@ -2,14 +2,11 @@
 
 namespace zorb {
 
-class Grid;
 class MainWindow;
 
 // Gives the grid the bank layout: six columns with their widths, alignments and headings,
 // 20 rows, and its place in the window.
 void setUpBankGrid(MainWindow& w);
-// The same without moving the grid.
-void applyBankLayout(Grid& grid);
 
 // Reads the bank file named in state.bankFileName into the grid, with the running balance,
 // month separators and totals as the toggles say; the search when state.searchText is set.

@@ -9,11 +9,6 @@
 namespace zorb::test {
 namespace {
 
-QByteArray bytesOf(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 TEST(BankRewrite, HeaderCountFollowsTheRecordsAndTheFileIsReplacedWhole) {
     TempDir dir;
     dir.write(QStringLiteral("conto"), "old");
@@ -21,12 +16,12 @@ TEST(BankRewrite, HeaderCountFollowsTheRecordsAndTheFileIsReplacedWhole) {
     const QByteArray movements =
         movementRecord("C60101", "uno", "1") + movementRecord("C60102", "due", "-2");
     ASSERT_TRUE(rewriteBankFile(QStringLiteral("conto"), header, movements).ok());
-    EXPECT_EQ(bytesOf(QStringLiteral("conto")),
+    EXPECT_EQ(fileBytes(QStringLiteral("conto")),
               "3     I0GOriservato" + QByteArray(25, ' ') + '\n' + movements);
     EXPECT_FALSE(QFile::exists(QStringLiteral("zorb.tmp")));
 
     ASSERT_TRUE(rewriteBankFile(QStringLiteral("conto"), header, {}).ok());
-    EXPECT_EQ(bytesOf(QStringLiteral("conto")).left(6), QByteArray("1     "));
+    EXPECT_EQ(fileBytes(QStringLiteral("conto")).left(6), QByteArray("1     "));
 }
 
 } // namespace

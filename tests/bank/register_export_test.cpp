@@ -8,8 +8,7 @@ namespace zorb::test {
 namespace {
 
 QByteArray exported() {
-    QFile file(QStringLiteral("zorbx.xls"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return fileBytes(QStringLiteral("zorbx.xls"));
 }
 
 class RegisterExportTest : public RegisterTest {

@@ -30,11 +30,6 @@ QString causale(const char* text) {
     return QString::fromLatin1(text).leftJustified(28);
 }
 
-QByteArray fileBytes(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 using RegisterReadTest = RegisterTest;
 
 TEST_F(RegisterReadTest, LayoutTitleRowAndMovementRows) {

@@ -1,6 +1,8 @@
 #include "platform/grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -192,6 +194,76 @@ TEST(GridLook, WidthsInTwipsAndFixedRowHeights) {
     EXPECT_EQ(grid.horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     EXPECT_EQ(grid.verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     EXPECT_TRUE(grid.viewport()->hasMouseTracking());
+}
+
+TEST(GridLook, HeadingRowTakesTheGridsFont) {
+    QWidget window;
+    window.setFont(QFont(QStringLiteral("Liberation Mono"), 12));
+    Grid grid(&window);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.25);
+    grid.setFont(font);
+    EXPECT_EQ(grid.horizontalHeader()->font(), grid.font());
+}
+
+// The first and last columns of a cell's pixels that differ from the white background; its
+// edges, where the lines and a focus frame go, aside.
+std::pair<int, int> inkColumns(const QImage& image, const QRect& cell) {
+    int first = -1;
+    int last = -1;
+    const QRect inside = cell.adjusted(2, 2, -2, -2);
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            if (image.pixelColor(x, y) != Qt::white) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+TEST(GridLook, CellTextsAreAlignedAndCutAtTheCellEdge) {
+    Grid grid;
+    grid.setCols(3);
+    grid.setRows(3);
+    for (int c = 0; c < 3; ++c)
+        grid.setColWidth(c, 1500); // 100 pixels
+    grid.setColAlignment(0, 1);
+    grid.setColAlignment(1, 0);
+    grid.setColAlignment(2, 2);
+    grid.setTextMatrix(1, 0, "88");
+    grid.setTextMatrix(1, 1, "88");
+    grid.setTextMatrix(1, 2, "88");
+    grid.setTextMatrix(2, 0, QString(80, QLatin1Char('=')));
+    grid.resize(400, 120);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QApplication::processEvents();
+    const QImage image = grid.viewport()->grab().toImage();
+    const auto cellRect = [&](int r, int c) {
+        return grid.visualRect(grid.model()->index(r - 1, c));
+    };
+
+    const QRect right = cellRect(1, 0);
+    const auto [rightFirst, rightLast] = inkColumns(image, right);
+    EXPECT_GT(rightFirst, right.center().x());
+    EXPECT_GE(rightLast, right.right() - 6);
+
+    const QRect left = cellRect(1, 1);
+    const auto [leftFirst, leftLast] = inkColumns(image, left);
+    EXPECT_LE(leftFirst, left.left() + 6);
+    EXPECT_LT(leftLast, left.center().x());
+
+    const QRect centre = cellRect(1, 2);
+    const auto [centreFirst, centreLast] = inkColumns(image, centre);
+    EXPECT_NEAR((centreFirst + centreLast) / 2.0, centre.center().x(), 3);
+
+    // The long rule fills its own cell and stops at its edge; the grid line follows.
+    EXPECT_LE(inkColumns(image, cellRect(2, 0)).first, cellRect(2, 0).left() + 6);
+    EXPECT_EQ(inkColumns(image, cellRect(2, 1)).first, -1);
+    EXPECT_NE(image.pixelColor(right.right(), right.center().y()), Qt::white);
+    EXPECT_NE(image.pixelColor(right.center().x(), right.bottom()), Qt::white);
 }
 
 TEST(GridScrolling, SetTopRowWorksRightAfterAppending) {

@@ -23,12 +23,6 @@ using Step = ReplaceResult::Step;
 const QByteArray oldBytes = "I0GO 2    vecchio contenuto da non perdere\r\n";
 const QByteArray newBytes = "nuovo contenuto\r\n";
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
 mode_t modeOf(const QString& path) {
     struct stat st {};
     EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
@@ -62,7 +56,7 @@ protected:
 TEST_F(SafeReplace, NewFileGetsTheContentAndTheDefaultMode) {
     const ReplaceResult result = replaceFile(QStringLiteral("nuovo.txt"), newBytes);
     ASSERT_TRUE(result.ok()) << int(result.failedAt) << " errno " << result.error;
-    EXPECT_EQ(readAll(QStringLiteral("nuovo.txt")), newBytes);
+    EXPECT_EQ(fileBytes(QStringLiteral("nuovo.txt")), newBytes);
     EXPECT_EQ(modeOf(QStringLiteral("nuovo.txt")), 0666 & ~currentUmask());
     EXPECT_FALSE(exists(QStringLiteral("zorb.tmp")));
 }
@@ -74,7 +68,7 @@ TEST_F(SafeReplace, ExistingFileGetsTheNewContentAndKeepsItsMode) {
         dir.write(QStringLiteral("banca.dat"), oldBytes);
         setMode(QStringLiteral("banca.dat"), mode);
         ASSERT_TRUE(replaceFile(QStringLiteral("banca.dat"), newBytes).ok());
-        EXPECT_EQ(readAll(QStringLiteral("banca.dat")), newBytes);
+        EXPECT_EQ(fileBytes(QStringLiteral("banca.dat")), newBytes);
         EXPECT_EQ(modeOf(QStringLiteral("banca.dat")), mode);
         EXPECT_FALSE(exists(QStringLiteral("zorb.tmp")));
     }
@@ -92,7 +86,7 @@ TEST_F(SafeReplace, EveryByteArrivesWhateverTheSize) {
         SCOPED_TRACE(content.size());
         dir.write(QStringLiteral("testo.txt"), oldBytes);
         ASSERT_TRUE(replaceFile(QStringLiteral("testo.txt"), content).ok());
-        EXPECT_EQ(readAll(QStringLiteral("testo.txt")), content);
+        EXPECT_EQ(fileBytes(QStringLiteral("testo.txt")), content);
     }
 }
 
@@ -104,7 +98,7 @@ TEST_F(SafeReplace, PathInAnotherFolderIsReplacedThereWithTheTemporaryFileBeside
     for (const QString& target : targets) {
         SCOPED_TRACE(target.toStdString());
         ASSERT_TRUE(replaceFile(target, newBytes + target.toUtf8()).ok());
-        EXPECT_EQ(readAll(absolute), newBytes + target.toUtf8());
+        EXPECT_EQ(fileBytes(absolute), newBytes + target.toUtf8());
         EXPECT_FALSE(exists(QStringLiteral("zorb.tmp")));
         EXPECT_FALSE(exists(QStringLiteral("dati/zorb.tmp")));
     }
@@ -134,7 +128,7 @@ TEST_F(SafeReplace, AFailingStepBeforeTheRenameLeavesTheOldFileAndNoTemporary) {
             EXPECT_EQ(result.error, EIO);
             EXPECT_FALSE(exists(QStringLiteral("zorb.tmp")));
             if (targetExists) {
-                EXPECT_EQ(readAll(QStringLiteral("banca.dat")), oldBytes);
+                EXPECT_EQ(fileBytes(QStringLiteral("banca.dat")), oldBytes);
                 EXPECT_EQ(modeOf(QStringLiteral("banca.dat")), mode_t(0640));
             } else {
                 EXPECT_FALSE(exists(QStringLiteral("banca.dat")));
@@ -153,7 +147,7 @@ TEST_F(SafeReplace, AFailedFolderFlushIsReportedThoughTheContentIsReplaced) {
     setReplaceFaultForTesting(Step::None);
 
     EXPECT_EQ(result.failedAt, Step::FlushDirectory);
-    EXPECT_EQ(readAll(QStringLiteral("banca.dat")), newBytes);
+    EXPECT_EQ(fileBytes(QStringLiteral("banca.dat")), newBytes);
     EXPECT_FALSE(exists(QStringLiteral("zorb.tmp")));
     EXPECT_EQ(replaceFailureText(QStringLiteral("banca.dat"), result),
               QStringLiteral("Errore: il file banca.dat e' scritto ma il disco non lo conferma !"));
@@ -197,7 +191,7 @@ TEST_F(SafeReplace, AFullDiskLeavesTheOldFile) {
     ASSERT_TRUE(limited);
     EXPECT_EQ(result.failedAt, Step::Write);
     EXPECT_EQ(result.error, EFBIG);
-    EXPECT_EQ(readAll(QStringLiteral("banca.dat")), oldBytes);
+    EXPECT_EQ(fileBytes(QStringLiteral("banca.dat")), oldBytes);
     EXPECT_FALSE(exists(QStringLiteral("zorb.tmp")));
     EXPECT_EQ(replaceFailureText(QStringLiteral("banca.dat"), result),
               QStringLiteral("Errore: il file banca.dat non e' stato scritto, disco pieno !"));
@@ -215,7 +209,7 @@ TEST_F(SafeReplace, AReadOnlyFolderRefusesTheTemporaryFile) {
 
     EXPECT_EQ(result.failedAt, Step::CreateTemp);
     EXPECT_EQ(result.error, EACCES);
-    EXPECT_EQ(readAll(QStringLiteral("sola/banca.dat")), oldBytes);
+    EXPECT_EQ(fileBytes(QStringLiteral("sola/banca.dat")), oldBytes);
     EXPECT_FALSE(temporaryLeft);
     EXPECT_EQ(replaceFailureText(QStringLiteral("sola/banca.dat"), result),
               QStringLiteral("Errore: il file banca.dat non e' stato scritto, permesso negato !"));
@@ -232,7 +226,7 @@ TEST_F(SafeReplace, AReadOnlyFileIsNotReplaced) {
 
     EXPECT_EQ(result.failedAt, Step::Target);
     EXPECT_EQ(result.error, EACCES);
-    EXPECT_EQ(readAll(QStringLiteral("banca.dat")), oldBytes);
+    EXPECT_EQ(fileBytes(QStringLiteral("banca.dat")), oldBytes);
     EXPECT_EQ(modeOf(QStringLiteral("banca.dat")), mode_t(0444));
     EXPECT_FALSE(exists(QStringLiteral("zorb.tmp")));
 }
@@ -261,7 +255,7 @@ TEST_F(SafeReplace, TargetsThatAreNoFileFailCleanly) {
         EXPECT_TRUE(QFileInfo(QStringLiteral("cartella")).isDir());
         EXPECT_TRUE(QDir(QStringLiteral("cartella")).isEmpty());
         EXPECT_FALSE(exists(QStringLiteral("manca")));
-        EXPECT_EQ(readAll(QStringLiteral("zorb.tmp")), oldBytes);
+        EXPECT_EQ(fileBytes(QStringLiteral("zorb.tmp")), oldBytes);
         EXPECT_EQ(replaceFailureText(c.target, result),
                   QStringLiteral("Errore: il file %1 non e' stato scritto !").arg(c.named));
     }
@@ -296,7 +290,7 @@ TEST_F(SafeReplace, ALinkIsFollowedToTheFileItNames) {
         }
         ASSERT_TRUE(replaceFile(c.link, newBytes).ok());
         EXPECT_TRUE(QFileInfo(c.link).isSymLink());
-        EXPECT_EQ(readAll(real), newBytes);
+        EXPECT_EQ(fileBytes(real), newBytes);
         EXPECT_EQ(modeOf(real), c.realExists ? mode_t(0600) : 0666 & ~currentUmask());
         EXPECT_FALSE(exists(QStringLiteral("zorb.tmp")));
         EXPECT_FALSE(exists(QStringLiteral("altrove/zorb.tmp")));
@@ -331,8 +325,8 @@ TEST_F(SafeReplace, ALeftoverTemporaryFileIsNeitherKeptNorFollowed) {
         dir.write(QStringLiteral("banca.dat"), oldBytes);
 
         ASSERT_TRUE(replaceFile(QStringLiteral("banca.dat"), newBytes).ok());
-        EXPECT_EQ(readAll(QStringLiteral("banca.dat")), newBytes);
-        EXPECT_EQ(readAll(QStringLiteral("vittima.txt")), oldBytes);
+        EXPECT_EQ(fileBytes(QStringLiteral("banca.dat")), newBytes);
+        EXPECT_EQ(fileBytes(QStringLiteral("vittima.txt")), oldBytes);
         EXPECT_FALSE(QFileInfo(QStringLiteral("zorb.tmp")).exists() ||
                      QFileInfo(QStringLiteral("zorb.tmp")).isSymLink());
     }

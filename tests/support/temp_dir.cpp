@@ -6,6 +6,12 @@
 
 namespace zorb::test {
 
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
 TempDir::TempDir() : previous_(QDir::currentPath()) {
     EXPECT_TRUE(dir_.isValid());
     EXPECT_TRUE(QDir::setCurrent(dir_.path()));

@@ -6,6 +6,9 @@
 
 namespace zorb::test {
 
+// The bytes of a file; a file that cannot be read fails the test and reads as empty.
+QByteArray fileBytes(const QString& path);
+
 // A fresh directory made current for the life of the object; the previous one comes back.
 class TempDir {
 public:
