@@ -24,6 +24,16 @@ void showNotice(MainWindow& w) {
     showMessage(w);
 }
 
+void showMessage(MainWindow& w, const QString& text) {
+    w.state.messageText = text;
+    showMessage(w);
+}
+
+void showNotice(MainWindow& w, const QString& text) {
+    w.state.messageText = text;
+    showNotice(w);
+}
+
 void showStatus(MainWindow& w) {
     setBackColour(w.Text6, colourOf(w.state.noticeColour));
     w.Text6->show();

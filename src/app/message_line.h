@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace zorb {
 
 class MainWindow;
@@ -9,6 +11,9 @@ void showMessage(MainWindow& w); // one second in the line's colour, then hidden
 void showNotice(MainWindow& w);  // the same in green
 void showStatus(MainWindow& w);  // green, stays until hidden
 void hideMessage(MainWindow& w);
+// The same with the text to show.
+void showMessage(MainWindow& w, const QString& text);
+void showNotice(MainWindow& w, const QString& text);
 
 // The help line.
 void initHelpTexts(MainWindow& w);

@@ -42,6 +42,7 @@ struct SharedState {
     int lastListCommand = 0;
     int readAllOnce = 0;
     int printerActive = 0;
+    int selectedRecordNumber = 0; // the movement picked from the "Num" column for deletion
     // A read asked for while one runs (it lets events run) is done once after it.
     bool readRunning = false;
     bool readAgain = false;

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/message_line.h"
 #include "app/startup.h"
+#include "bank/entry/entry_strip.h"
 #include "bank/grid_commands.h"
 
 #include <QPushButton>
@@ -16,6 +17,7 @@ void wireWindow(MainWindow& w) {
     QObject::connect(w.Command7, &QPushButton::clicked, &w, [&w] { focusGrid(w); });
     connectHelpLine(w);
     connectRegister(w);
+    connectEntryStrip(w);
 }
 
 } // namespace zorb

@@ -1,5 +1,6 @@
 #include "config/config_lines.h"
 
+#include "platform/blanks.h"
 #include "platform/win1252.h"
 
 namespace zorb {
@@ -7,17 +8,6 @@ namespace zorb {
 namespace {
 
 const QChar star = QLatin1Char('*');
-
-// Removes the blanks (spaces, nothing else) at both ends; tabs belong to the text.
-QString trimBlanks(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.sliced(begin, end - begin);
-}
 
 // A name line: the line from its second character on, unchanged, when at least 3 long.
 void addName(QStringList& names, const QString& line) {

@@ -7,4 +7,7 @@ namespace zorb {
 // 0 for a key they never look at. It takes an int so that rules stay free of Gui types.
 int keyCodeOf(int qtKey);
 
+inline constexpr int enterKeyCode = 13;
+inline constexpr int escapeKeyCode = 27;
+
 } // namespace zorb

@@ -9,6 +9,14 @@ namespace zorb {
 
 TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
 
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (acceptTyped && !event->text().isEmpty() && !acceptTyped(event->text().front())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 void TextBox::keyReleaseEvent(QKeyEvent* event) {
     QLineEdit::keyReleaseEvent(event);
     if (!event->isAutoRepeat())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <functional>
 
 namespace zorb {
 
@@ -11,6 +12,9 @@ class TextBox : public QLineEdit {
 public:
     explicit TextBox(const QString& text, QWidget* parent = nullptr);
 
+    // Asked with every typed character before it goes in; false discards it.
+    std::function<bool(QChar)> acceptTyped;
+
 signals:
     void keyReleased(int keyCode);
     void mousePressed(QPoint position);
@@ -18,6 +22,7 @@ signals:
     void mouseReleased(QPoint position);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

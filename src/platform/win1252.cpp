@@ -36,6 +36,14 @@ char encodeHighBlock(char16_t c) {
     return unmappable;
 }
 
+bool isPair(QStringView text, qsizetype i) {
+    return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
+}
+
+bool hasWindows1252Form(char16_t c) {
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF) || encodeHighBlock(c) != unmappable;
+}
+
 } // namespace
 
 QString fromWindows1252(QByteArrayView bytes) {
@@ -64,6 +72,34 @@ QByteArray toWindows1252(const QString& text) {
     }
     bytes.truncate(out - bytes.constData());
     return bytes;
+}
+
+qsizetype windows1252Length(QStringView text) {
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < text.size(); i += isPair(text, i) ? 2 : 1)
+        ++length;
+    return length;
+}
+
+QString windows1252Left(const QString& text, qsizetype bytes) {
+    qsizetype i = 0;
+    for (qsizetype taken = 0; i < text.size() && taken < bytes; ++taken)
+        i += isPair(text, i) ? 2 : 1;
+    return text.first(i);
+}
+
+QString toUpperWindows1252(const QString& text) {
+    QString upper = text;
+    for (qsizetype i = 0; i < upper.size(); ++i) {
+        if (isPair(upper, i)) {
+            ++i; // nothing outside the BMP has a Windows-1252 form
+            continue;
+        }
+        const char16_t capital = upper[i].toUpper().unicode();
+        if (hasWindows1252Form(capital))
+            upper[i] = QChar(capital);
+    }
+    return upper;
 }
 
 } // namespace zorb

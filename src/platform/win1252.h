@@ -15,4 +15,17 @@ QString fromWindows1252(QByteArrayView bytes);
 // single '?'.
 QByteArray toWindows1252(const QString& text);
 
+// How many bytes the text takes in Windows-1252: one per character, a surrogate pair being
+// one character.
+qsizetype windows1252Length(QStringView text);
+
+// The longest start of the text that takes at most `bytes` bytes in Windows-1252; a surrogate
+// pair is never split.
+QString windows1252Left(const QString& text, qsizetype bytes);
+
+// Capitals for what is stored: a character becomes its capital only when that capital has a
+// Windows-1252 form, so that nothing turns into '?' on the way (µ has no such capital and ß
+// none at all; both stay).
+QString toUpperWindows1252(const QString& text);
+
 } // namespace zorb

@@ -3,13 +3,21 @@
 #include "platform/grid.h"
 #include "platform/memo_box.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
+#include <QTest>
+#include <utility>
 
 namespace zorb::test {
 
 void RegisterTest::SetUp() {
     start();
-    clock.onWait = [this] { messages.append(window->Text6->text()); };
+    clock.onWait = [this] {
+        messages.append(window->Text6->text());
+        if (duringMessage_)
+            std::exchange(duringMessage_, nullptr)();
+    };
 }
 
 void RegisterTest::readFile(const QByteArray& bytes, const QString& name) {
@@ -20,6 +28,11 @@ void RegisterTest::readFile(const QByteArray& bytes, const QString& name) {
 
 void RegisterTest::readMovements(const std::vector<Movement>& movements) {
     readFile(bankFileOf(movements));
+}
+
+void RegisterTest::paste(QWidget* box, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 void RegisterTest::clickRead() {

@@ -4,6 +4,7 @@
 #include "support/window_fixture.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace zorb::test {
 
@@ -20,7 +21,16 @@ protected:
     QString cell(int r, int c) const;
     QStringList row(int r) const;
 
+    // What Ctrl+V does with the text on the clipboard.
+    static void paste(QWidget* box, const QString& text);
+
+    // Runs once, while the next timed message is shown: what a user does meanwhile.
+    void duringNextMessage(std::function<void()> action) { duringMessage_ = std::move(action); }
+
     QStringList messages; // the message line at each timed message
+
+private:
+    std::function<void()> duringMessage_;
 };
 
 } // namespace zorb::test

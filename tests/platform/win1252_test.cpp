@@ -65,5 +65,32 @@ TEST(Win1252, UpperCaseOnTextReencodes) {
     EXPECT_EQ(toWindows1252(text.toUpper()), QByteArray("\xC0\xC8\xCC\xD2\xD9\x9F\x8A\x8C\x8E"));
 }
 
+TEST(Win1252, StoredLengthAndCutCountOnePerCharacter) {
+    struct Case {
+        QString text;
+        qsizetype length;
+        QString firstTwo;
+    };
+    const Case cases[] = {
+        {QStringLiteral(u"abc"), 3, QStringLiteral(u"ab")},
+        {QStringLiteral(u"x😀y"), 3, QStringLiteral(u"x😀")},
+        {QStringLiteral(u"😀😀😀"), 3, QStringLiteral(u"😀😀")},
+        {QStringLiteral(u"e\u0301z"), 3, QStringLiteral(u"e\u0301")}, // the accent is stored as '?'
+        {QString(QChar(0xD83D)) + u'z', 2, QString(QChar(0xD83D)) + u'z'},
+        {QStringLiteral(u"ω"), 1, QStringLiteral(u"ω")},
+        {QString(), 0, QString()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(windows1252Length(c.text), c.length) << c.text.toStdString();
+        EXPECT_EQ(toWindows1252(c.text).size(), c.length) << c.text.toStdString();
+        EXPECT_EQ(windows1252Left(c.text, 2), c.firstTwo) << c.text.toStdString();
+    }
+}
+
+TEST(Win1252, CapitalsForStorageNeverBecomeQuestionMarks) {
+    EXPECT_EQ(toUpperWindows1252(QStringLiteral(u"bmt àèìòù ÿ œ š ž µ ß ω 😀")),
+              QStringLiteral(u"BMT ÀÈÌÒÙ Ÿ Œ Š Ž µ ß ω 😀"));
+}
+
 } // namespace
 } // namespace zorb

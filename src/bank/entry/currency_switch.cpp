@@ -4,6 +4,7 @@
 #include "app/message_line.h"
 #include "bank/register_read.h"
 #include "platform/click_label.h"
+#include "platform/text_box.h"
 
 namespace zorb {
 
@@ -19,6 +20,10 @@ void switchCurrency(MainWindow& w) {
     w.Label1->setText(toLire ? QStringLiteral("Lire") : QStringLiteral("Euro"));
     w.Label11->setText(toLire ? QStringLiteral("Lit") : QStringLiteral("Eu"));
     s.euroMode = toLire ? 0 : 1;
+    // The amount typed stays in sight as the equivalent; its conversion is the one to edit.
+    const QString typed = w.Text5->text();
+    w.Text5->setText(w.Label4->text());
+    w.Label4->setText(typed);
     readCommand(w);
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace zorb {
+
+// What the date box makes of a text before reading it: line breaks (from a paste) dropped, and
+// a four-digit year cut to two, 25/12/1999 to 25/12/99. Nothing when the text stays.
+std::optional<QString> rewrittenDateText(const QString& text);
+
+// A date box text of 8 characters is read as "dd/mm/yy", years 00-29 meaning 2000-2029 and
+// 30-99 meaning 1930-1999; only "/" separates. Shorter or longer texts are still being typed.
+struct DateReading {
+    enum Kind { Incomplete, Valid, Invalid } kind;
+    QDate date;
+};
+DateReading readDateText(QStringView text);
+
+// The save's checks of the entry boxes: a date of 8 characters with "/" third, and an amount
+// that is empty, a single character or a nonzero number.
+bool dateTextPasses(QStringView text);
+bool amountTextPasses(QStringView text);
+
+} // namespace zorb
