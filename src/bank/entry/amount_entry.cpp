@@ -3,7 +3,9 @@
 #include "platform/blanks.h"
 #include "platform/number_format.h"
 #include "platform/numeric_value.h"
+#include "platform/win1252.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorb {
@@ -15,13 +17,6 @@ const QChar comma = QLatin1Char(',');
 
 bool isAmountCharacter(QChar c) {
     return c == QLatin1Char('-') || c == point || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
-}
-
-QString cutToBoxLength(const QString& text) {
-    qsizetype length = maxAmountBoxLength;
-    if (text[length - 1].isHighSurrogate())
-        --length; // keep a pair whole
-    return text.first(length);
 }
 
 void removeFirst(QString& text, QChar c) {
@@ -42,8 +37,8 @@ AmountCleaning cleanAmountText(const QString& text, bool euro, double lirePerEur
                                const QLocale& locale) {
     AmountCleaning run{text, {}, std::nullopt};
     QString& s = run.text;
-    if (s.size() > maxAmountBoxLength) {
-        s = cutToBoxLength(s);
+    if (windows1252Length(s) > maxAmountBoxLength) {
+        s = windows1252Left(s, maxAmountBoxLength);
         run.messages.append(
             QStringLiteral("Importo troppo lungo, max %1 caratteri !").arg(maxAmountBoxLength));
     }
@@ -67,16 +62,13 @@ AmountCleaning cleanAmountText(const QString& text, bool euro, double lirePerEur
     return run;
 }
 
+bool amountTextPasses(QStringView text) {
+    return text.size() <= 1 || numericValue(text) != 0;
+}
+
 qsizetype foreignCharacterCount(QStringView text) {
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (isAmountCharacter(text[i]))
-            continue;
-        ++count;
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i; // one character
-    }
-    return count;
+    // Amount characters are single code units, so the rest are the characters left over.
+    return windows1252Length(text) - std::count_if(text.begin(), text.end(), isAmountCharacter);
 }
 
 double lireOfEuro(QStringView euroText, double lirePerEuro) {

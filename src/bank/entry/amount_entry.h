@@ -8,8 +8,8 @@
 
 namespace zorb {
 
-// Longer than any amount with its separators; a longer paste is cut, so that cleaning it and
-// reporting its foreign characters one by one stays short.
+// Characters; longer than any amount with its separators. A longer paste is cut, so that
+// cleaning it and reporting its foreign characters one by one stays short.
 inline constexpr qsizetype maxAmountBoxLength = 20;
 
 // One run of the amount box's cleaning: at most one separator of each kind that does not
@@ -23,6 +23,9 @@ struct AmountCleaning {
 };
 AmountCleaning cleanAmountText(const QString& text, bool euro, double lirePerEuro,
                                const QLocale& locale = QLocale());
+
+// The save's check of the amount: empty, a single character or a nonzero number.
+bool amountTextPasses(QStringView text);
 
 // How many characters of the text an amount may not hold ("-.0123456789" are the allowed ones).
 qsizetype foreignCharacterCount(QStringView text);

@@ -13,10 +13,6 @@ namespace zorb {
 
 namespace {
 
-bool holdsLineBreak(const QString& text) {
-    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
-}
-
 // Enter inserts nothing in this box, so what the user sees is reproduced from the caret: at
 // the end the text stays, anywhere else (or with a pasted line break) the box is emptied.
 void enterPressed(TextBox& box) {

@@ -1,8 +1,6 @@
 #include "bank/entry/date_entry.h"
 
-#include "platform/numeric_value.h"
-
-#include <algorithm>
+#include "platform/blanks.h"
 
 namespace zorb {
 
@@ -10,10 +8,6 @@ namespace {
 
 constexpr qsizetype dateLength = 8;
 constexpr int centuryPivot = 30;
-
-bool isLineBreak(QChar c) {
-    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
-}
 
 bool isDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -29,7 +23,7 @@ int twoDigits(QStringView text, qsizetype at) {
 } // namespace
 
 std::optional<QString> rewrittenDateText(const QString& text) {
-    if (std::any_of(text.begin(), text.end(), isLineBreak)) {
+    if (holdsLineBreak(text)) {
         QString kept = text;
         kept.removeIf(isLineBreak);
         return kept;
@@ -54,10 +48,6 @@ DateReading readDateText(QStringView text) {
 
 bool dateTextPasses(QStringView text) {
     return text.size() == dateLength && text[2] == QLatin1Char('/');
-}
-
-bool amountTextPasses(QStringView text) {
-    return text.size() <= 1 || numericValue(text) != 0;
 }
 
 } // namespace zorb

@@ -19,9 +19,7 @@ struct DateReading {
 };
 DateReading readDateText(QStringView text);
 
-// The save's checks of the entry boxes: a date of 8 characters with "/" third, and an amount
-// that is empty, a single character or a nonzero number.
+// The save's check of the date: 8 characters with "/" third.
 bool dateTextPasses(QStringView text);
-bool amountTextPasses(QStringView text);
 
 } // namespace zorb

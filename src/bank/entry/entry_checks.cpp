@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/message_line.h"
+#include "bank/entry/amount_entry.h"
 #include "bank/entry/date_entry.h"
 #include "platform/text_box.h"
 #include "platform/win1252.h"

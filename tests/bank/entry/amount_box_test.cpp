@@ -108,17 +108,19 @@ TEST_F(AmountBoxTest, TheCrossCyclesTheSignConventions) {
 
 TEST_F(AmountBoxTest, TheCrossTakesOutEuroPoints) {
     toEuro();
-    const std::pair<QString, QString> cases[] = {
-        {"12.50", "1250"},
-        {"1.234.56", "123456"},
-        {"1..5", "1.5"}, // adjacent points: one per visit
+    struct Case {
+        QString text, without, lire;
     };
-    for (const auto& [text, without] : cases) {
-        box()->setText(text);
+    const Case cases[] = {
+        {"12.50", "1250", "2420337"},
+        {"1.234.56", "123456", "239044149"},
+        {"1..5", "1.5", "2904"}, // adjacent points: one per visit
+    };
+    for (const Case& c : cases) {
+        box()->setText(c.text);
         window->Command8->click();
-        EXPECT_EQ(box()->text(), without) << text.toStdString();
-        EXPECT_EQ(equivalent(), QString::number(int(without.toDouble() * 1936.27)))
-            << text.toStdString();
+        EXPECT_EQ(box()->text(), c.without) << c.text.toStdString();
+        EXPECT_EQ(equivalent(), c.lire) << c.text.toStdString();
     }
 }
 

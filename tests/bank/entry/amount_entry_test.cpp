@@ -91,13 +91,26 @@ TEST(AmountEntry, LongPastesAreCutAndStillSettle) {
     const Settled suffix = settle(QString(19, QLatin1Char('1')) + QLatin1Char('m'), false);
     EXPECT_EQ(suffix.text, QString(19, QLatin1Char('1')) + QLatin1Char('0'));
 
-    // A pair of surrogates is never split by the cut.
+    // The cut counts characters, so a pair of surrogates is one and is never split.
     QString emoji;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 25; ++i)
         emoji += QStringLiteral(u"😀");
     const Settled pairs = settle(emoji, false);
-    EXPECT_EQ(pairs.text.size(), 20);
-    EXPECT_EQ(foreignCharacterCount(pairs.text), 10);
+    EXPECT_EQ(pairs.text, emoji.first(40));
+    EXPECT_EQ(foreignCharacterCount(pairs.text), 20);
+}
+
+TEST(AmountEntry, TheSaveWantsNothingOneCharacterOrANonzeroNumber) {
+    struct Case {
+        QString text;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"", true},     {"-", true},   {"0", true},   {"x", true},    {"12", true},
+        {"-1.5", true}, {"00", false}, {"-0", false}, {"abc", false}, {"0.00", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(amountTextPasses(c.text), c.passes) << c.text.toStdString();
 }
 
 TEST(AmountEntry, CountsForeignCharacters) {

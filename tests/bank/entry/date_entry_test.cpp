@@ -60,7 +60,7 @@ TEST(DateEntry, ReadsEightCharactersWithTheCenturyPivotThirty) {
     }
 }
 
-TEST(DateEntry, SaveChecksOfDateAndAmount) {
+TEST(DateEntry, TheSaveWantsEightCharactersWithASlashThird) {
     struct Case {
         QString text;
         bool passes;
@@ -73,12 +73,6 @@ TEST(DateEntry, SaveChecksOfDateAndAmount) {
     };
     for (const Case& c : dates)
         EXPECT_EQ(dateTextPasses(c.text), c.passes) << c.text.toStdString();
-    const Case amounts[] = {
-        {"", true},     {"-", true},   {"0", true},   {"x", true},    {"12", true},
-        {"-1.5", true}, {"00", false}, {"-0", false}, {"abc", false}, {"0.00", false},
-    };
-    for (const Case& c : amounts)
-        EXPECT_EQ(amountTextPasses(c.text), c.passes) << c.text.toStdString();
 }
 
 } // namespace

@@ -17,7 +17,7 @@ protected:
         RegisterTest::SetUp();
         // Rows: 1 title, 2 month separator, 3 and 4 the two movements.
         readMovements({{"01/12/26", "STIPENDIO", "1234567"}, {"02/12/26", "BMT", "-30000"}});
-        ASSERT_EQ(cell(2, causale).contains(QLatin1String("====== Mese")), true);
+        ASSERT_TRUE(cell(2, causale).contains(QLatin1String("====== Mese")));
     }
     QModelIndex indexOf(int r, int c) const { return window->Grid1->model()->index(r - 1, c); }
     void click(int r, int c) {
