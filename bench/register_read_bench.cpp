@@ -1,24 +1,17 @@
-#include "bank/bank_file.h"
 #include "bank/register_read.h"
-#include "bank_window.h"
+#include "bank_files.h"
+#include "interleaved_runs.h"
 #include "median_reporter.h"
 #include "platform/application_setup.h"
-#include "platform/clock.h"
-#include "platform/dialogs.h"
 
 #include <QApplication>
-#include <QDate>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdio>
 #include <map>
-#include <memory>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,84 +37,6 @@ const QString awkProgram = QStringLiteral(R"(NR > 1 {
     printf "%6d %s/%s/%s%s %s%13d%16d\n", NR - 1, substr($0, 5, 2), substr($0, 3, 2), tens,
         substr($0, 2, 1), substr($0, 7, 28), amount, income + outgoing
 })");
-
-// Movements ascending from 1977 to the end of 2026, several a day for the largest file. An
-// income now and then covers the spending since the last one, so the balance stays near zero.
-QByteArray bankFile(int movements) {
-    static const std::array<const char*, 12> causali = {
-        "Spesa supermercato %1",      "Pagamento carta farmacia",   "Prelievo bancomat %1",
-        "Bolletta gas n. %1",         "Enel energia fatt. %1",      "Affitto",
-        "Pagamento carta ristorante", "Telefono fattura %1",        "Assicurazione auto",
-        "Acqua potabile %1",          "Pagamento carta carburante", "Scadenza bollo auto"};
-    std::mt19937 random(20240101);
-    const QDate first(1977, 1, 1);
-    const qint64 days = first.daysTo(QDate(2026, 12, 31));
-
-    QByteArray file = zorb::headerWithCount(zorb::newBankHeader(), movements + 1);
-    file.reserve(qsizetype(movements + 1) * zorb::recordLength);
-    qint64 spent = 0;
-    for (int i = 0; i < movements; ++i) {
-        const QDate date = first.addDays(days * i / movements);
-        const QByteArray key = zorb::dateKeyOf(date.toString(QStringLiteral("dd/MM/yy")));
-        qint64 lire;
-        QString causale;
-        if (i % 25 == 24) {
-            lire = spent + qint64(random() % 100'000) - 40'000;
-            spent = 0;
-            causale = QStringLiteral("Stipendio mese %1").arg(date.month());
-        } else {
-            const char* text = causali[random() % causali.size()];
-            causale = QString::fromLatin1(text);
-            if (causale.contains(QStringLiteral("%1")))
-                causale = causale.arg(random() % 100'000);
-            lire = text == causali.back() ? 0 : qint64(random() % 300'000) + 1'000;
-            spent += lire;
-            lire = -lire;
-        }
-        const QString amount =
-            lire < 0 ? QString::number(lire) : QLatin1Char(' ') + QString::number(lire);
-        file += zorb::movementRecord(key, causale, amount);
-    }
-    return file;
-}
-
-// The generated files, in one temporary directory that is the current directory, and the
-// window of the size in hand; a window is started again when another size is asked for.
-class Registers {
-public:
-    Registers() {
-        if (!dir_.isValid() || !QDir::setCurrent(dir_.path()))
-            qFatal("no temporary directory");
-    }
-
-    const QString& file(int movements) {
-        auto [it, added] =
-            files_.try_emplace(movements, QStringLiteral("bank%1.dat").arg(movements));
-        if (added) {
-            QFile out(it->second);
-            if (!out.open(QIODevice::WriteOnly) || out.write(bankFile(movements)) < 0)
-                qFatal("cannot write the bank file");
-        }
-        return it->second;
-    }
-
-    zorb::MainWindow& window(int movements) {
-        if (!window_ || windowSize_ != movements) {
-            window_.reset();
-            window_ = startOnBankFile({dialogs_, clock_}, file(movements));
-            windowSize_ = movements;
-        }
-        return *window_;
-    }
-
-private:
-    QTemporaryDir dir_;
-    std::map<int, QString> files_;
-    zorb::MessageBoxDialogs dialogs_;
-    zorb::SystemClock clock_;
-    std::unique_ptr<zorb::MainWindow> window_;
-    int windowSize_ = 0;
-};
 
 void registerRead(benchmark::State& state, Registers& registers, int movements) {
     zorb::MainWindow& w = registers.window(movements);
@@ -190,14 +105,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     zorb::prepareApplication(app);
-    // The machine's speed drifts over seconds; repetitions of the read and of its baselines
-    // run interleaved in random order, so that a slow spell weighs on all of them alike.
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+    if (!initializeInterleaved(argc, argv))
         return 1;
 
     Registers registers;
@@ -207,13 +115,10 @@ int main(int argc, char** argv) {
     // A window is started again whenever the size changes, outside the timed loop.
     for (const int n : sizes)
         for (const auto& [what, measure] : measures)
-            benchmark::RegisterBenchmark(
-                nameOf(what, n).c_str(),
-                [&registers, measure, n](benchmark::State& state) { measure(state, registers, n); })
-                ->Repetitions(9)
-                ->MinTime(0.1)
-                ->UseRealTime()
-                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(nameOf(what, n).c_str(), [&registers, measure,
+                                                                   n](benchmark::State& state) {
+                measure(state, registers, n);
+            })->Apply(repeatInMilliseconds);
 
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

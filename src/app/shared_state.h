@@ -43,6 +43,7 @@ struct SharedState {
     int readAllOnce = 0;
     int printerActive = 0;
     int selectedRecordNumber = 0; // the movement picked from the "Num" column for deletion
+    qint64 recordCount = 0;       // records of the bank file at the last read, header included
     // A read asked for while one runs (it lets events run) is done once after it.
     bool readRunning = false;
     bool readAgain = false;

@@ -102,7 +102,7 @@ double amountOf(QByteArrayView record) {
 
 QByteArray movementRecord(QByteArrayView key, const QString& causale, const QString& amountText) {
     QByteArray record = key.toByteArray().leftJustified(dateKeyLength, ' ', true);
-    record += toWindows1252(causale.toUpper()).leftJustified(causaleLength, ' ', true);
+    record += toWindows1252(toUpperWindows1252(causale)).leftJustified(causaleLength, ' ', true);
     record += toWindows1252(amountText).leftJustified(amountLength, ' ', true);
     record += '\n';
     return record;

@@ -42,8 +42,8 @@ QDate fullDateOf(QByteArrayView key);
 // The amount in lire written in columns 35 to 45, blanks ignored; 0 when none is written.
 double amountOf(QByteArrayView record);
 
-// A movement record: the key, the causale in capitals cut or padded to 28 bytes, the amount
-// text from column 35 padded to 10, a line feed. The caller keeps the amount within 10.
+// A movement record: the key, the causale in stored capitals cut or padded to 28 bytes, the
+// amount text from column 35 padded to 10, a line feed. The caller keeps the amount within 10.
 QByteArray movementRecord(QByteArrayView key, const QString& causale, const QString& amountText);
 
 // The header with its count columns blanked and count written from column 1.

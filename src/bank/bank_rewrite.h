@@ -1,15 +1,19 @@
 #pragma once
 
-#include "platform/safe_replace.h"
-
 #include <QByteArrayView>
 #include <QString>
 
 namespace zorb {
 
-// The one way a bank file changes: the header, with its count set to the records the new
-// file holds, then the movement records, replacing the file whole or not at all. The caller
-// gives whole 45-byte records and keeps the count within the header's five columns.
-ReplaceResult rewriteBankFile(const QString& name, QByteArrayView header, QByteArrayView movements);
+// The two changes of a bank file. Each reads the file afresh, so that a change made
+// meanwhile is kept, and replaces it whole or not at all; nothing lets events run in between.
+// The answer is empty when the file was rewritten, otherwise the red message saying why not,
+// and the file is as it was.
+
+// Files the 45-byte movement record in date order.
+QString insertMovement(const QString& fileName, QByteArrayView record);
+
+// Removes movement number (1 is the record after the header).
+QString removeMovement(const QString& fileName, qint64 number);
 
 } // namespace zorb

@@ -1,6 +1,7 @@
 #include "bank/grid_commands.h"
 
 #include "app/main_window.h"
+#include "bank/movement_search.h"
 #include "bank/register_read.h"
 #include "platform/grid.h"
 
@@ -45,8 +46,9 @@ void toggleTotals(MainWindow& w) {
 
 void connectRegister(MainWindow& w) {
     const std::pair<QPushButton*, void (*)(MainWindow&)> commands[] = {
-        {w.Command1, readCommand}, {w.Command4, clearCommand},      {w.Command5, scrollToTop},
-        {w.Command9, scrollToEnd}, {w.Command13, toggleSeparators}, {w.Command14, toggleTotals},
+        {w.Command1, readCommand},   {w.Command4, clearCommand},      {w.Command5, scrollToTop},
+        {w.Command9, scrollToEnd},   {w.Command13, toggleSeparators}, {w.Command14, toggleTotals},
+        {w.Command3, searchCommand},
     };
     for (const auto& [button, handler] : commands)
         QObject::connect(button, &QPushButton::clicked, &w, [&w, handler] { handler(w); });

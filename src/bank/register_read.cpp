@@ -24,6 +24,7 @@
 #include <climits>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace zorb {
 
@@ -173,16 +174,19 @@ std::optional<QByteArray> bankBytesToRead(MainWindow& w) {
 void readOnce(MainWindow& w) {
     SharedState& s = w.state;
     Grid& grid = *w.Grid1;
-    // A search started while this read lets events run must not change this one.
-    const QString searchText = s.searchText;
+    // A search started while this read lets events run must not change this one. The text
+    // lives for one read, whichever way it ends.
+    const QString searchText = std::exchange(s.searchText, QString());
     const int searchMode = s.searchMode;
 
     updateTitle(w);
+    s.recordCount = 0;
     const std::optional<QByteArray> file = bankBytesToRead(w);
     if (!file)
         return;
     const QByteArray& bytes = *file;
     const qint64 count = recordCount(bytes.size());
+    s.recordCount = count;
 
     const bool printing = s.printerActive == 1;
     const bool euro = s.euroMode == 1;
@@ -273,7 +277,6 @@ void readOnce(MainWindow& w) {
         fillTotals(grid, rows, totals);
         outputReportLine(w, ruleLine());
     }
-    s.searchText.clear();
     hideMessage(w);
     grid.setTopRow(grid.rows() - 19);
     if (printing)

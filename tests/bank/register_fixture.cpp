@@ -1,5 +1,6 @@
 #include "bank/register_fixture.h"
 
+#include "platform/colours.h"
 #include "platform/grid.h"
 #include "platform/memo_box.h"
 
@@ -15,6 +16,8 @@ void RegisterTest::SetUp() {
     start();
     clock.onWait = [this] {
         messages.append(window->Text6->text());
+        if (backColour(window->Text6) == colourOf(window->state.errorColour))
+            redMessages.append(window->Text6->text());
         if (duringMessage_)
             std::exchange(duringMessage_, nullptr)();
     };
@@ -48,6 +51,20 @@ QStringList RegisterTest::row(int r) const {
     for (int c = 0; c < window->Grid1->cols(); ++c)
         cells.append(cell(r, c));
     return cells;
+}
+
+int RegisterTest::rowOfMovement(int number) const {
+    for (int r = 1; r < window->Grid1->rows(); ++r)
+        if (cell(r, 0) == QString::number(number))
+            return r;
+    return -1;
+}
+
+void RegisterTest::clickCell(int r, int c) {
+    Grid& grid = *window->Grid1;
+    const QModelIndex index = grid.model()->index(r - 1, c);
+    grid.scrollTo(index);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
 }
 
 } // namespace zorb::test

@@ -20,6 +20,10 @@ protected:
 
     QString cell(int r, int c) const;
     QStringList row(int r) const;
+    // The grid row showing movement number; -1 when none does.
+    int rowOfMovement(int number) const;
+    // A mouse click on the cell, scrolled into view first.
+    void clickCell(int r, int c);
 
     // What Ctrl+V does with the text on the clipboard.
     static void paste(QWidget* box, const QString& text);
@@ -27,7 +31,8 @@ protected:
     // Runs once, while the next timed message is shown: what a user does meanwhile.
     void duringNextMessage(std::function<void()> action) { duringMessage_ = std::move(action); }
 
-    QStringList messages; // the message line at each timed message
+    QStringList messages;    // the message line at each timed message
+    QStringList redMessages; // those of them shown in the error colour
 
 private:
     std::function<void()> duringMessage_;

@@ -1,6 +1,7 @@
 #include "platform/safe_replace.h"
 #include "platform/safe_replace_testing.h"
 
+#include "support/file_size_limit.h"
 #include "support/qt_print.h"
 #include "support/temp_dir.h"
 
@@ -10,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -153,37 +152,12 @@ TEST_F(SafeReplace, AFailedFolderFlushIsReportedThoughTheContentIsReplaced) {
               QStringLiteral("Errore: il file banca.dat e' scritto ma il disco non lo conferma !"));
 }
 
-// A file-size limit makes the disk "full" part way through the content: the first write is
-// short, the next one fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        set_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    bool set() const { return set_; }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-    bool set_ = false;
-};
-
 TEST_F(SafeReplace, AFullDiskLeavesTheOldFile) {
     dir.write(QStringLiteral("banca.dat"), oldBytes);
     const QByteArray tooLarge(4096, 'x');
     ReplaceResult result;
     bool limited = false;
     {
-        // Nothing is asserted while the limit holds: a test report written to a file would
-        // meet it too.
         const FileSizeLimit limit(100);
         limited = limit.set();
         result = replaceFile(QStringLiteral("banca.dat"), tooLarge);

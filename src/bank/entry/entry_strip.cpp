@@ -5,7 +5,9 @@
 #include "bank/entry/causale_box.h"
 #include "bank/entry/currency_switch.h"
 #include "bank/entry/date_box.h"
+#include "bank/entry/delete_command.h"
 #include "bank/entry/grid_pick_up.h"
+#include "bank/entry/save_command.h"
 #include "platform/click_label.h"
 #include "platform/grid.h"
 #include "platform/text_box.h"
@@ -19,6 +21,7 @@ void connectEntryStrip(MainWindow& w) {
         {w.Command25, toggleDayStep},    {w.Command29, stepDateForward},
         {w.Command30, stepDateBackward}, {w.Command11, clearDateBox},
         {w.Command12, clearCausaleBox},  {w.Command8, cycleAmount},
+        {w.Command22, saveCommand},      {w.Command23, deleteCommand},
     };
     for (const auto& [button, handler] : buttons)
         QObject::connect(button, &QPushButton::clicked, &w, [&w, handler] { handler(w); });

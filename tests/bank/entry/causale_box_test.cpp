@@ -15,12 +15,16 @@ protected:
 };
 
 TEST_F(CausaleBoxTest, EnterAtTheEndKeepsTheTextAndSearchesForIt) {
+    readMovements({{"01/12/26", "BANCOMAT COOP", "-50000"}, {"02/12/26", "STIPENDIO", "100"}});
     QTest::keyClicks(box(), QStringLiteral("bancomat "));
     QTest::keyClick(box(), Qt::Key_Return);
-    EXPECT_EQ(box()->text(), QStringLiteral("bancomat "));
+    EXPECT_EQ(box()->text(), QStringLiteral("BANCOMAT "));
     EXPECT_EQ(counter(), QStringLiteral("Causale max 28 caratteri (9)"));
-    EXPECT_EQ(window->state.searchText, QStringLiteral("BANCOMAT"));
+    EXPECT_EQ(cell(1, 3), QStringLiteral("Ricerca BANCOMAT su conto"));
+    EXPECT_NE(rowOfMovement(1), -1);
+    EXPECT_EQ(rowOfMovement(2), -1);
     EXPECT_EQ(window->state.lastKeyCode, 13);
+    EXPECT_EQ(window->state.lastListCommand, 2);
 }
 
 TEST_F(CausaleBoxTest, EnterInsideTheTextEmptiesTheBox) {

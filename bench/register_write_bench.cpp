@@ -1,0 +1,277 @@
+#include "app/main_window.h"
+#include "bank/bank_changes.h"
+#include "bank/bank_file.h"
+#include "bank/bank_rewrite.h"
+#include "bank/movement_search.h"
+#include "bank_files.h"
+#include "interleaved_runs.h"
+#include "median_reporter.h"
+#include "platform/application_setup.h"
+#include "platform/text_box.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+// Times saving a movement in date order and deleting one, each beside copying the same file
+// to a new one that reaches the disk, and the search of the register in the window beside
+// grep counting the same lines; all on generated bank files, in the same run. Prints the times
+// and their ratios, and how the time per movement grows from 10,000 to the largest size.
+
+namespace {
+
+// The header's count columns hold no more records, header included; the largest file written
+// leaves room for the one movement saved.
+constexpr int largestWritable = int(zorb::maxRecordCount) - 2;
+constexpr std::array<int, 3> writeSizes = {1'000, 10'000, largestWritable};
+constexpr std::array<int, 3> searchSizes = {1'000, 10'000, 100'000};
+
+// A text found in about one movement in thirteen: a search that finds nothing shows its
+// message for a real second.
+const QString searchText = QStringLiteral("BOLLETTA");
+
+// The generated files run from 1977 to 2026, so half their movements come before this day.
+const QByteArray& savedRecord() {
+    static const QByteArray record =
+        zorb::movementRecord(zorb::dateKeyOf(QStringLiteral("01/01/02")),
+                             QStringLiteral("Prova di salvataggio"), QStringLiteral("-50000"));
+    return record;
+}
+
+// Saves the record once, finds the number the file gave it and removes it again; 0 when a
+// change failed. The record is the only one of its kind, so its place in the file says it.
+qint64 numberWhenSaved(const QString& fileName) {
+    if (!zorb::insertMovement(fileName, savedRecord()).isEmpty())
+        return 0;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const qsizetype at = file.readAll().indexOf(savedRecord());
+    const qint64 number = at / zorb::recordLength;
+    if (at < 0 || !zorb::removeMovement(fileName, number).isEmpty())
+        return 0;
+    return number;
+}
+
+// Every save meets the same file: the save is undone, untimed, by removing what it filed.
+void saveInDateOrder(benchmark::State& state, Registers& registers, int movements) {
+    const QString& name = registers.file(movements);
+    const qint64 number = numberWhenSaved(name);
+    if (number == 0) {
+        state.SkipWithError("the save failed");
+        return;
+    }
+    for (auto _ : state) {
+        const bool saved = zorb::insertMovement(name, savedRecord()).isEmpty();
+        state.PauseTiming();
+        const bool undone = saved && zorb::removeMovement(name, number).isEmpty();
+        state.ResumeTiming();
+        if (!undone) {
+            state.SkipWithError("the save or its undoing failed");
+            break;
+        }
+    }
+}
+
+// Every delete meets the same file: the saved record is filed again, untimed, and the delete
+// takes it out of the middle, which leaves the generated file as it was.
+void deleteMovement(benchmark::State& state, Registers& registers, int movements) {
+    const QString& name = registers.file(movements);
+    const qint64 number = numberWhenSaved(name);
+    if (number == 0) {
+        state.SkipWithError("the save failed");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool saved = zorb::insertMovement(name, savedRecord()).isEmpty();
+        state.ResumeTiming();
+        if (!saved || !zorb::removeMovement(name, number).isEmpty()) {
+            state.SkipWithError("the save or the delete failed");
+            break;
+        }
+    }
+}
+
+bool readWhole(const char* path, std::string& bytes) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    bytes.resize(size_t(st.st_size));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += size_t(n);
+    }
+    ::close(fd);
+    return done == bytes.size();
+}
+
+bool writeWhole(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+// The least a rewrite that reaches the disk can cost, in plain POSIX: read the file, write it
+// whole to a new file, fsync, close, rename over the copy. The folder is not flushed; that
+// step is the program's own and weighs in the ratio.
+bool copyWithFsync(const char* from, std::string& bytes) {
+    if (!readWhole(from, bytes))
+        return false;
+    const int fd = ::open("copy.tmp", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = writeWhole(fd, bytes) && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && written && ::rename("copy.tmp", "copy.dat") == 0;
+}
+
+void fileCopy(benchmark::State& state, Registers& registers, int movements) {
+    const QByteArray from = QFile::encodeName(registers.file(movements));
+    std::string bytes;
+    for (auto _ : state) {
+        if (!copyWithFsync(from.constData(), bytes)) {
+            state.SkipWithError("the copy failed");
+            break;
+        }
+    }
+}
+
+void searchRegister(benchmark::State& state, Registers& registers, int movements) {
+    zorb::MainWindow& w = registers.window(movements);
+    w.Text3->clear();
+    w.Text4->setText(searchText);
+    for (auto _ : state) {
+        zorb::searchCommand(w);
+        // Whatever the view left for later is part of the cost.
+        QApplication::processEvents();
+        if (w.state.matchFound == 0) {
+            state.SkipWithError("the search found nothing");
+            break;
+        }
+    }
+}
+
+// The whole process, fork and exec included, as a person timing grep sees it.
+void grepCount(benchmark::State& state, Registers& registers, int movements) {
+    const QString& name = registers.file(movements);
+    for (auto _ : state) {
+        QProcess grep;
+        grep.setStandardOutputFile(QProcess::nullDevice());
+        grep.start(QStringLiteral("grep"), {QStringLiteral("-c"), searchText, name});
+        if (!grep.waitForFinished(-1) || grep.exitStatus() != QProcess::NormalExit ||
+            grep.exitCode() != 0) {
+            state.SkipWithError("grep failed or found nothing");
+            break;
+        }
+    }
+}
+
+using Measure = void (*)(benchmark::State&, Registers&, int);
+using Sizes = std::array<int, 3>;
+
+struct Measured {
+    const char* name;
+    Measure measure;
+    const Sizes& sizes;
+};
+
+const std::array<Measured, 5> measured = {{
+    {"save_in_date_order", saveInDateOrder, writeSizes},
+    {"delete_movement", deleteMovement, writeSizes},
+    {"copy_with_fsync", fileCopy, writeSizes},
+    {"search_register", searchRegister, searchSizes},
+    {"grep_count", grepCount, searchSizes},
+}};
+
+// Each operation of the program beside its baseline.
+struct Compared {
+    const char* ours;
+    const char* baseline;
+    const Sizes& sizes;
+};
+
+const std::array<Compared, 3> compared = {{
+    {"save_in_date_order", "copy_with_fsync", writeSizes},
+    {"delete_movement", "copy_with_fsync", writeSizes},
+    {"search_register", "grep_count", searchSizes},
+}};
+
+std::string nameOf(const char* what, int movements) {
+    return std::string(what) + "/" + std::to_string(movements);
+}
+
+void printSummary(MedianReporter& reporter) {
+    std::printf("\n%-20s %10s %10s %-16s %12s %8s %10s %8s\n", "operation", "movements", "ms",
+                "baseline", "baseline ms", "ratio", "us/mov.", "growth");
+    for (const Compared& c : compared) {
+        double perMovementAt10k = 0;
+        for (const int n : c.sizes) {
+            const double ours = reporter.median(nameOf(c.ours, n));
+            const double baseline = reporter.median(nameOf(c.baseline, n));
+            if (ours <= 0 || baseline <= 0)
+                continue;
+            const double perMovement = ours / n;
+            if (n == 10'000)
+                perMovementAt10k = perMovement;
+            // The time per movement at the largest size over that at 10,000.
+            char growth[16] = "";
+            if (n == c.sizes.back() && perMovementAt10k > 0)
+                std::snprintf(growth, sizeof growth, "%.2f", perMovement / perMovementAt10k);
+            std::printf("%-20s %10d %10.3f %-16s %12.3f %8.2f %10.3f %8s\n", c.ours, n, ours * 1e3,
+                        c.baseline, baseline * 1e3, ours / baseline, perMovement * 1e6, growth);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zorb::prepareApplication(app);
+    if (!initializeInterleaved(argc, argv))
+        return 1;
+
+    Registers registers;
+    // A window is started again whenever the size changes, outside the timed loop.
+    for (const Measured& m : measured)
+        for (const int n : m.sizes)
+            benchmark::RegisterBenchmark(nameOf(m.name, n).c_str(), [&registers,
+                                                                     measure = m.measure,
+                                                                     n](benchmark::State& state) {
+                measure(state, registers, n);
+            })->Apply(repeatInMilliseconds);
+
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printSummary(reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace zorb {
+
+// The header's five count columns hold at most this many records, header included.
+inline constexpr qint64 maxRecordCount = 99999;
+
+// Why a bank file's bytes may not be changed.
+enum class BankFault {
+    None,
+    NotBankFile,      // no "I0GO" header: whatever the file is, it is not rewritten as records
+    IncompleteRecord, // a length that is not a whole number of records
+    Full,             // the new count would not fit the header
+    NoSuchMovement,   // the movement to remove is not in the file
+};
+
+// A change worked out on a file's bytes: the whole new file, or why there is none.
+struct BankChange {
+    BankFault fault = BankFault::None;
+    QByteArray content;
+};
+
+// The file with the 45-byte record placed after every movement whose date key is not
+// greater than its own, so that the movements of one day keep the order they were saved in.
+// The header is never compared; its count goes up by one. A file of no bytes is a new one and
+// gets the header of a new file first.
+BankChange withMovementInserted(QByteArrayView file, QByteArrayView record);
+
+// The file without movement number (1 is the record after the header); the header's count
+// goes down by one and the other records keep their order.
+BankChange withMovementRemoved(QByteArrayView file, qint64 number);
+
+// The red message for a refused change of the named file.
+QString bankFaultText(BankFault fault, const QString& fileName);
+
+} // namespace zorb

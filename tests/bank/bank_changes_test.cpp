@@ -1,0 +1,128 @@
+#include "bank/bank_changes.h"
+#include "bank/bank_file.h"
+
+#include "support/bank_files.h"
+#include "support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+namespace zorb::test {
+namespace {
+
+QByteArray recordOf(const QString& date, const QString& causale) {
+    return movementRecord(dateKeyOf(date), causale, QStringLiteral("-1000"));
+}
+
+// The causali of the file's movements in file order, and its header count.
+QStringList causaliOf(const QByteArray& file) {
+    QStringList causali;
+    for (qint64 n = 2; n <= recordCount(file.size()); ++n)
+        causali.append(QString::fromLatin1(recordAt(file, n).sliced(6, 28)).trimmed());
+    return causali;
+}
+
+QByteArray countOf(const QByteArray& file) {
+    return file.first(5);
+}
+
+TEST(MovementInsertion, FilesTheRecordInDateOrder) {
+    const std::vector<Movement> file = {
+        {"01/03/99", "A", "1"}, {"10/05/99", "B", "1"}, {"10/05/99", "C", "1"},
+        {"31/12/99", "D", "1"}, {"01/01/09", "E", "1"}, {"31/12/09", "F", "1"},
+        {"01/06/26", "G", "1"},
+    };
+    struct Case {
+        QString date;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {"01/01/93", {"NEW", "A", "B", "C", "D", "E", "F", "G"}}, // before all
+        {"02/06/26", {"A", "B", "C", "D", "E", "F", "G", "NEW"}}, // after all
+        {"10/05/99", {"A", "B", "C", "NEW", "D", "E", "F", "G"}}, // after its day's records
+        {"09/05/99", {"A", "NEW", "B", "C", "D", "E", "F", "G"}},
+        {"15/07/05", {"A", "B", "C", "D", "NEW", "E", "F", "G"}}, // 2005 after 1999
+        {"15/07/12", {"A", "B", "C", "D", "E", "F", "NEW", "G"}}, // 2012 after 2009
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date.toStdString());
+        const BankChange change = withMovementInserted(bankFileOf(file), recordOf(c.date, "new"));
+        ASSERT_EQ(change.fault, BankFault::None);
+        EXPECT_EQ(causaliOf(change.content), c.order);
+        EXPECT_EQ(countOf(change.content), "9    ");
+        EXPECT_EQ(change.content.size(), 9 * recordLength);
+    }
+}
+
+TEST(MovementInsertion, TheHeaderStaysFirstWithTheRestOfItKept) {
+    QByteArray header = newBankHeader();
+    header.replace(0, 5, "95   ");
+    header.replace(10, 8, "RISERVAT");
+    const QByteArray file = header + recordOf("01/01/99", "vecchio");
+    const BankChange change = withMovementInserted(file, recordOf("01/01/93", "nuovo"));
+    ASSERT_EQ(change.fault, BankFault::None);
+    QByteArray expectedHeader = header;
+    expectedHeader.replace(0, 5, "3    ");
+    EXPECT_EQ(change.content,
+              expectedHeader + recordOf("01/01/93", "nuovo") + recordOf("01/01/99", "vecchio"));
+}
+
+TEST(MovementInsertion, AHeaderAloneOrNoBytesAtAllGetTheRecordAfterTheHeader) {
+    const QByteArray record = recordOf("25/12/26", "natale");
+    for (const QByteArray& file : {newBankHeader(), QByteArray()}) {
+        const BankChange change = withMovementInserted(file, record);
+        ASSERT_EQ(change.fault, BankFault::None);
+        EXPECT_EQ(change.content, headerWithCount(newBankHeader(), 2) + record);
+    }
+}
+
+TEST(MovementRemoval, TakesOutTheNumberedMovementOnly) {
+    const QByteArray file = bankFileOf({{"01/01/26", "UNO", "1"},
+                                        {"02/01/26", "DUE", "1"},
+                                        {"03/01/26", "TRE", "1"},
+                                        {"04/01/26", "QUATTRO", "1"}});
+    const BankChange third = withMovementRemoved(file, 3);
+    ASSERT_EQ(third.fault, BankFault::None);
+    EXPECT_EQ(causaliOf(third.content), (QStringList{"UNO", "DUE", "QUATTRO"}));
+    EXPECT_EQ(countOf(third.content), "4    ");
+    EXPECT_EQ(
+        withMovementRemoved(file, 4).content,
+        bankFileOf({{"01/01/26", "UNO", "1"}, {"02/01/26", "DUE", "1"}, {"03/01/26", "TRE", "1"}}));
+    const BankChange only = withMovementRemoved(bankFileOf({{"01/01/26", "UNO", "1"}}), 1);
+    EXPECT_EQ(only.content, newBankHeader());
+}
+
+TEST(BankChanges, AFileThatCannotBeRewrittenAsRecordsIsRefused) {
+    const QByteArray good = bankFileOf({{"01/01/26", "UNO", "1"}});
+    QByteArray full = headerWithCount(newBankHeader(), maxRecordCount);
+    full += recordOf("01/01/26", "x").repeated(maxRecordCount - 1);
+    struct Case {
+        const char* what;
+        QByteArray file;
+        BankFault fault;
+    };
+    const Case cases[] = {
+        {"a text file", "Mario Rossi 06 1234567\r\nLuigi Bianchi 02 7654321\r\n",
+         BankFault::NotBankFile},
+        {"a header without its signature", QByteArray(good).replace(6, 4, "XXXX"),
+         BankFault::NotBankFile},
+        {"a cut record", good.chopped(1), BankFault::IncompleteRecord},
+        {"a byte more", good + '\n', BankFault::IncompleteRecord},
+        {"a few bytes", "1  ", BankFault::NotBankFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(withMovementInserted(c.file, recordOf("02/01/26", "x")).fault, c.fault);
+        EXPECT_EQ(withMovementRemoved(c.file, 1).fault, c.fault);
+    }
+    EXPECT_EQ(withMovementInserted(full, recordOf("02/01/26", "x")).fault, BankFault::Full);
+    EXPECT_EQ(withMovementRemoved(full, 1).fault, BankFault::None);
+    for (const qint64 number : {0, -1, 2})
+        EXPECT_EQ(withMovementRemoved(good, number).fault, BankFault::NoSuchMovement);
+    EXPECT_EQ(bankFaultText(BankFault::NotBankFile, "telefoni.txt"),
+              "Il file telefoni.txt NON e' un file CC BANCA, nulla e' stato scritto !");
+    EXPECT_EQ(bankFaultText(BankFault::Full, "conto"),
+              "Il file conto e' pieno (99999 record), nulla e' stato scritto !");
+}
+
+} // namespace
+} // namespace zorb::test
