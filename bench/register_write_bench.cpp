@@ -48,6 +48,14 @@ const QByteArray& savedRecord() {
     return record;
 }
 
+// The saved record as the register shows it, which the delete checks.
+const zorb::ShownMovement& savedShown() {
+    static const zorb::ShownMovement shown{
+        zorb::displayDateOf(savedRecord().first(zorb::dateKeyLength)),
+        QString::fromLatin1(savedRecord().sliced(zorb::dateKeyLength, zorb::causaleLength))};
+    return shown;
+}
+
 // Saves the record once, finds the number the file gave it and removes it again; 0 when a
 // change failed. The record is the only one of its kind, so its place in the file says it.
 qint64 numberWhenSaved(const QString& fileName) {
@@ -58,7 +66,7 @@ qint64 numberWhenSaved(const QString& fileName) {
         return 0;
     const qsizetype at = file.readAll().indexOf(savedRecord());
     const qint64 number = at / zorb::recordLength;
-    if (at < 0 || !zorb::removeMovement(fileName, number).isEmpty())
+    if (at < 0 || !zorb::removeMovement(fileName, number, savedShown()).isEmpty())
         return 0;
     return number;
 }
@@ -74,7 +82,7 @@ void saveInDateOrder(benchmark::State& state, Registers& registers, int movement
     for (auto _ : state) {
         const bool saved = zorb::insertMovement(name, savedRecord()).isEmpty();
         state.PauseTiming();
-        const bool undone = saved && zorb::removeMovement(name, number).isEmpty();
+        const bool undone = saved && zorb::removeMovement(name, number, savedShown()).isEmpty();
         state.ResumeTiming();
         if (!undone) {
             state.SkipWithError("the save or its undoing failed");
@@ -96,7 +104,7 @@ void deleteMovement(benchmark::State& state, Registers& registers, int movements
         state.PauseTiming();
         const bool saved = zorb::insertMovement(name, savedRecord()).isEmpty();
         state.ResumeTiming();
-        if (!saved || !zorb::removeMovement(name, number).isEmpty()) {
+        if (!saved || !zorb::removeMovement(name, number, savedShown()).isEmpty()) {
             state.SkipWithError("the save or the delete failed");
             break;
         }

@@ -34,6 +34,11 @@ void showNotice(MainWindow& w, const QString& text) {
     showNotice(w);
 }
 
+void showFailure(MainWindow& w, const QString& text) {
+    setBackColour(w.Text6, colourOf(w.state.errorColour));
+    showMessage(w, text);
+}
+
 void showStatus(MainWindow& w) {
     setBackColour(w.Text6, colourOf(w.state.noticeColour));
     w.Text6->show();

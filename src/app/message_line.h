@@ -14,6 +14,9 @@ void hideMessage(MainWindow& w);
 // The same with the text to show.
 void showMessage(MainWindow& w, const QString& text);
 void showNotice(MainWindow& w, const QString& text);
+// A failure in red, even when it comes inside a notice or under a status: in their green it
+// would look like success.
+void showFailure(MainWindow& w, const QString& text);
 
 // The help line.
 void initHelpTexts(MainWindow& w);

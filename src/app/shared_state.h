@@ -43,7 +43,10 @@ struct SharedState {
     int readAllOnce = 0;
     int printerActive = 0;
     int selectedRecordNumber = 0; // the movement picked from the "Num" column for deletion
-    qint64 recordCount = 0;       // records of the bank file at the last read, header included
+    // The date and causale the grid showed beside the picked number.
+    QString selectedDate;
+    QString selectedCausale;
+    qint64 recordCount = 0; // records of the bank file at the last read, header included
     // A read asked for while one runs (it lets events run) is done once after it.
     bool readRunning = false;
     bool readAgain = false;

@@ -1,6 +1,7 @@
 #include "bank/bank_changes.h"
 
 #include "bank/bank_file.h"
+#include "platform/win1252.h"
 
 #include <cstring>
 
@@ -48,11 +49,15 @@ BankChange withMovementInserted(QByteArrayView file, QByteArrayView record) {
     return change;
 }
 
-BankChange withMovementRemoved(QByteArrayView file, qint64 number) {
+BankChange withMovementRemoved(QByteArrayView file, qint64 number, const ShownMovement& shown) {
     const qint64 count = recordCount(file.size());
     if (const BankFault fault = faultOf(file, count - 1); fault != BankFault::None)
         return {fault, {}};
     if (number < 1 || number + 1 > count)
+        return {BankFault::NoSuchMovement, {}};
+    const QByteArrayView record = recordAt(file, number + 1);
+    if (displayDateOf(record.first(dateKeyLength)) != shown.date ||
+        fromWindows1252(record.sliced(dateKeyLength, causaleLength)) != shown.causale)
         return {BankFault::NoSuchMovement, {}};
 
     const qsizetype at = qsizetype(number) * recordLength;

@@ -30,9 +30,17 @@ struct BankChange {
 // gets the header of a new file first.
 BankChange withMovementInserted(QByteArrayView file, QByteArrayView record);
 
+// What the register showed of a movement: its date and its causale as stored.
+struct ShownMovement {
+    QString date;
+    QString causale;
+};
+
 // The file without movement number (1 is the record after the header); the header's count
-// goes down by one and the other records keep their order.
-BankChange withMovementRemoved(QByteArrayView file, qint64 number);
+// goes down by one and the other records keep their order. The movement must still be the one
+// shown with that number: when the file changed since it was read, the number may now belong
+// to another movement, which is not deleted in its place.
+BankChange withMovementRemoved(QByteArrayView file, qint64 number, const ShownMovement& shown);
 
 // The red message for a refused change of the named file.
 QString bankFaultText(BankFault fault, const QString& fileName);

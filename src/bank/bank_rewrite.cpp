@@ -1,6 +1,5 @@
 #include "bank/bank_rewrite.h"
 
-#include "bank/bank_changes.h"
 #include "platform/safe_replace.h"
 
 #include <QFile>
@@ -42,9 +41,10 @@ QString insertMovement(const QString& fileName, QByteArrayView record) {
                       [record](QByteArrayView file) { return withMovementInserted(file, record); });
 }
 
-QString removeMovement(const QString& fileName, qint64 number) {
-    return changeFile(fileName,
-                      [number](QByteArrayView file) { return withMovementRemoved(file, number); });
+QString removeMovement(const QString& fileName, qint64 number, const ShownMovement& shown) {
+    return changeFile(fileName, [number, &shown](QByteArrayView file) {
+        return withMovementRemoved(file, number, shown);
+    });
 }
 
 } // namespace zorb

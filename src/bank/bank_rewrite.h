@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bank/bank_changes.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -13,7 +15,7 @@ namespace zorb {
 // Files the 45-byte movement record in date order.
 QString insertMovement(const QString& fileName, QByteArrayView record);
 
-// Removes movement number (1 is the record after the header).
-QString removeMovement(const QString& fileName, qint64 number);
+// Removes movement number (1 is the record after the header), if it is still the one shown.
+QString removeMovement(const QString& fileName, qint64 number, const ShownMovement& shown);
 
 } // namespace zorb

@@ -19,8 +19,7 @@ void exportRegister(MainWindow& w) {
     const QString name = QStringLiteral("zorbx.xls");
     const ReplaceResult written = replaceFile(name, toWindows1252(text + QLatin1String("\r\n")));
     if (!written.ok()) {
-        w.state.messageText = replaceFailureText(name, written);
-        showMessage(w);
+        showFailure(w, replaceFailureText(name, written));
     }
     w.clock.letEventsRun();
 }

@@ -356,8 +356,7 @@ void openBankFile(MainWindow& w) {
         return;
     const ReplaceResult created = replaceFile(s.bankFileName, newBankHeader());
     if (!created.ok()) {
-        s.messageText = replaceFailureText(s.bankFileName, created);
-        showMessage(w);
+        showFailure(w, replaceFailureText(s.bankFileName, created));
         return;
     }
     w.Grid1->clearBody();

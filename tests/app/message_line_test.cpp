@@ -77,6 +77,21 @@ TEST_F(MessageLineTest, StatusStaysGreenUntilHiddenAndColoursTheNextMessage) {
     EXPECT_EQ(now(), (Seen{false, "Attendi", red}));
 }
 
+TEST_F(MessageLineTest, AFailureIsRedEvenUnderAStatusOrInsideANotice) {
+    say("Attendi");
+    showStatus(*window);
+    showFailure(*window, QStringLiteral("Errore: il file conto non e' stato scritto !"));
+    clock.onWait = [this] {
+        seen.push_back(now());
+        if (seen.size() == 2)
+            showFailure(*window, QStringLiteral("Errore dentro"));
+    };
+    showNotice(*window, QStringLiteral("ok"));
+    EXPECT_EQ(seen, (std::vector<Seen>{{true, "Errore: il file conto non e' stato scritto !", red},
+                                       {true, "ok", green},
+                                       {true, "Errore dentro", red}}));
+}
+
 TEST_F(MessageLineTest, MessageShownDuringTheWaitOfAnotherReplacesItAndBothEndHidden) {
     // A click during the first second runs a handler that shows its own notice.
     QObject::connect(window->Command4, &QPushButton::clicked, window.get(), [this] {

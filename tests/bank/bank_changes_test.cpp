@@ -75,20 +75,37 @@ TEST(MovementInsertion, AHeaderAloneOrNoBytesAtAllGetTheRecordAfterTheHeader) {
     }
 }
 
+// What the grid shows of a movement: the date and the causale in its 28 columns.
+ShownMovement shown(const QString& date, const QString& causale) {
+    return {date, causale.leftJustified(28)};
+}
+
 TEST(MovementRemoval, TakesOutTheNumberedMovementOnly) {
     const QByteArray file = bankFileOf({{"01/01/26", "UNO", "1"},
                                         {"02/01/26", "DUE", "1"},
                                         {"03/01/26", "TRE", "1"},
                                         {"04/01/26", "QUATTRO", "1"}});
-    const BankChange third = withMovementRemoved(file, 3);
+    const BankChange third = withMovementRemoved(file, 3, shown("03/01/26", "TRE"));
     ASSERT_EQ(third.fault, BankFault::None);
     EXPECT_EQ(causaliOf(third.content), (QStringList{"UNO", "DUE", "QUATTRO"}));
     EXPECT_EQ(countOf(third.content), "4    ");
     EXPECT_EQ(
-        withMovementRemoved(file, 4).content,
+        withMovementRemoved(file, 4, shown("04/01/26", "QUATTRO")).content,
         bankFileOf({{"01/01/26", "UNO", "1"}, {"02/01/26", "DUE", "1"}, {"03/01/26", "TRE", "1"}}));
-    const BankChange only = withMovementRemoved(bankFileOf({{"01/01/26", "UNO", "1"}}), 1);
+    const BankChange only =
+        withMovementRemoved(bankFileOf({{"01/01/26", "UNO", "1"}}), 1, shown("01/01/26", "UNO"));
     EXPECT_EQ(only.content, newBankHeader());
+}
+
+// A movement filed before it since the read has taken its number: it is the one the number
+// now names, and it stays.
+TEST(MovementRemoval, ANumberThatNowNamesAnotherMovementRemovesNothing) {
+    const QByteArray file = bankFileOf({{"01/01/26", "NUOVO", "1"}, {"02/01/26", "DUE", "1"}});
+    EXPECT_EQ(withMovementRemoved(file, 1, shown("02/01/26", "DUE")).fault,
+              BankFault::NoSuchMovement);
+    EXPECT_EQ(withMovementRemoved(file, 1, shown("01/01/26", "DUE")).fault,
+              BankFault::NoSuchMovement);
+    EXPECT_EQ(withMovementRemoved(file, 1, shown("01/01/26", "NUOVO")).fault, BankFault::None);
 }
 
 TEST(BankChanges, AFileThatCannotBeRewrittenAsRecordsIsRefused) {
@@ -112,12 +129,13 @@ TEST(BankChanges, AFileThatCannotBeRewrittenAsRecordsIsRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(withMovementInserted(c.file, recordOf("02/01/26", "x")).fault, c.fault);
-        EXPECT_EQ(withMovementRemoved(c.file, 1).fault, c.fault);
+        EXPECT_EQ(withMovementRemoved(c.file, 1, shown("01/01/26", "UNO")).fault, c.fault);
     }
     EXPECT_EQ(withMovementInserted(full, recordOf("02/01/26", "x")).fault, BankFault::Full);
-    EXPECT_EQ(withMovementRemoved(full, 1).fault, BankFault::None);
+    EXPECT_EQ(withMovementRemoved(full, 1, shown("01/01/26", "X")).fault, BankFault::None);
     for (const qint64 number : {0, -1, 2})
-        EXPECT_EQ(withMovementRemoved(good, number).fault, BankFault::NoSuchMovement);
+        EXPECT_EQ(withMovementRemoved(good, number, shown("01/01/26", "UNO")).fault,
+                  BankFault::NoSuchMovement);
     EXPECT_EQ(bankFaultText(BankFault::NotBankFile, "telefoni.txt"),
               "Il file telefoni.txt NON e' un file CC BANCA, nulla e' stato scritto !");
     EXPECT_EQ(bankFaultText(BankFault::Full, "conto"),

@@ -15,9 +15,10 @@ namespace {
 
 void removePicked(MainWindow& w, int number) {
     SharedState& s = w.state;
-    const QString failure = removeMovement(s.bankFileName, number);
+    const QString failure =
+        removeMovement(s.bankFileName, number, {s.selectedDate, s.selectedCausale});
     if (!failure.isEmpty()) {
-        showMessage(w, failure);
+        showFailure(w, failure);
         return;
     }
     showNotice(w, QStringLiteral("Comando eseguito !"));

@@ -35,6 +35,8 @@ void pickUpCell(MainWindow& w) {
     switch (grid.col()) {
     case numberColumn:
         s.selectedRecordNumber = movementNumberOf(cell);
+        s.selectedDate = grid.textMatrix(grid.row(), dateColumn);
+        s.selectedCausale = grid.textMatrix(grid.row(), causaleColumn);
         break;
     case dateColumn:
         w.Text3->setText(cell);

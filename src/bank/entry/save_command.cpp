@@ -54,7 +54,7 @@ void saveMovement(MainWindow& w) {
     showNotice(w, QStringLiteral("ok"));
     const QString failure = insertMovement(fileName, record);
     if (!failure.isEmpty()) {
-        showMessage(w, failure);
+        showFailure(w, failure);
         return;
     }
     showNotice(w, QStringLiteral("Comando eseguito !"));

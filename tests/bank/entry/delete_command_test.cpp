@@ -70,6 +70,27 @@ TEST_F(DeleteCommandTest, AfterASearchTheFoundMovementIsTheOneDeleted) {
     EXPECT_EQ(cell(rowOfMovement(4), causale).trimmed(), QStringLiteral("CINQUE"));
 }
 
+// While a save's "Comando eseguito !" is shown the grid still shows the file before the save,
+// whose numbers after the new movement are one lower than in the file.
+TEST_F(DeleteCommandTest, ANumberPickedFromAGridOlderThanTheFileDeletesNothing) {
+    window->Text3->setText(QStringLiteral("30/11/26"));
+    window->Text4->setText(QStringLiteral("nuovo"));
+    window->Text5->setText(QStringLiteral("-9"));
+    dialogs.expectQuestion(true);
+    duringNextMessage([this] {     // "ok"
+        duringNextMessage([this] { // "Comando eseguito !"
+            pick(3);
+            deleteAnswering(true);
+        });
+    });
+    window->Command22->click();
+    std::vector<Movement> all = movements;
+    all.insert(all.begin(), {"30/11/26", "NUOVO", "-9"});
+    EXPECT_EQ(fileBytes(QStringLiteral("conto")), bankFileOf(all));
+    EXPECT_EQ(redMessages, QStringList{"Il file conto non contiene piu' il record scelto, nulla "
+                                       "e' stato scritto !"});
+}
+
 TEST_F(DeleteCommandTest, TheOnlyMovementLeavesTheHeaderAlone) {
     readMovements({{"01/12/26", "UNICO", "1"}});
     pick(1);
