@@ -1,8 +1,6 @@
 #include "bank/register_read.h"
 #include "bank_files.h"
-#include "interleaved_runs.h"
-#include "median_reporter.h"
-#include "platform/application_setup.h"
+#include "register_runs.h"
 
 #include <QApplication>
 #include <QFile>
@@ -75,18 +73,14 @@ void awkRead(benchmark::State& state, Registers& registers, int movements) {
     }
 }
 
-std::string nameOf(const char* what, int movements) {
-    return std::string(what) + "/" + std::to_string(movements);
-}
-
 void printSummary(MedianReporter& reporter) {
     std::printf("\n%10s %12s %12s %12s %10s %10s %14s\n", "movements", "read ms", "file ms",
                 "awk ms", "read/file", "read/awk", "read us/mov.");
     std::map<int, double> perMovement;
     for (const int n : sizes) {
-        const double read = reporter.median(nameOf("register_read", n));
-        const double file = reporter.median(nameOf("file_read_all", n));
-        const double awk = reporter.median(nameOf("awk_balance", n));
+        const double read = reporter.median(runName("register_read", n));
+        const double file = reporter.median(runName("file_read_all", n));
+        const double awk = reporter.median(runName("awk_balance", n));
         if (read <= 0 || file <= 0 || awk <= 0)
             continue;
         perMovement[n] = read / n;
@@ -101,28 +95,15 @@ void printSummary(MedianReporter& reporter) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    zorb::prepareApplication(app);
-    if (!initializeInterleaved(argc, argv))
-        return 1;
-
-    Registers registers;
-    using Measure = void (*)(benchmark::State&, Registers&, int);
-    const std::array<std::pair<const char*, Measure>, 3> measures = {
+    const std::array<std::pair<const char*, RegisterMeasure>, 3> measures = {
         {{"register_read", registerRead}, {"file_read_all", fileRead}, {"awk_balance", awkRead}}};
     // A window is started again whenever the size changes, outside the timed loop.
-    for (const int n : sizes)
-        for (const auto& [what, measure] : measures)
-            benchmark::RegisterBenchmark(nameOf(what, n).c_str(), [&registers, measure,
-                                                                   n](benchmark::State& state) {
-                measure(state, registers, n);
-            })->Apply(repeatInMilliseconds);
-
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    printSummary(reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runRegisterBenchmarks(
+        argc, argv,
+        [&measures](Registers& registers) {
+            for (const int n : sizes)
+                for (const auto& [what, measure] : measures)
+                    addRun(registers, what, measure, n);
+        },
+        printSummary);
 }

@@ -4,10 +4,8 @@
 #include "bank/bank_rewrite.h"
 #include "bank/movement_search.h"
 #include "bank_files.h"
-#include "interleaved_runs.h"
-#include "median_reporter.h"
-#include "platform/application_setup.h"
 #include "platform/text_box.h"
+#include "register_runs.h"
 
 #include <QApplication>
 #include <QFile>
@@ -200,12 +198,11 @@ void grepCount(benchmark::State& state, Registers& registers, int movements) {
     }
 }
 
-using Measure = void (*)(benchmark::State&, Registers&, int);
 using Sizes = std::array<int, 3>;
 
 struct Measured {
     const char* name;
-    Measure measure;
+    RegisterMeasure measure;
     const Sizes& sizes;
 };
 
@@ -230,18 +227,14 @@ const std::array<Compared, 3> compared = {{
     {"search_register", "grep_count", searchSizes},
 }};
 
-std::string nameOf(const char* what, int movements) {
-    return std::string(what) + "/" + std::to_string(movements);
-}
-
 void printSummary(MedianReporter& reporter) {
     std::printf("\n%-20s %10s %10s %-16s %12s %8s %10s %8s\n", "operation", "movements", "ms",
                 "baseline", "baseline ms", "ratio", "us/mov.", "growth");
     for (const Compared& c : compared) {
         double perMovementAt10k = 0;
         for (const int n : c.sizes) {
-            const double ours = reporter.median(nameOf(c.ours, n));
-            const double baseline = reporter.median(nameOf(c.baseline, n));
+            const double ours = reporter.median(runName(c.ours, n));
+            const double baseline = reporter.median(runName(c.baseline, n));
             if (ours <= 0 || baseline <= 0)
                 continue;
             const double perMovement = ours / n;
@@ -260,26 +253,13 @@ void printSummary(MedianReporter& reporter) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    zorb::prepareApplication(app);
-    if (!initializeInterleaved(argc, argv))
-        return 1;
-
-    Registers registers;
     // A window is started again whenever the size changes, outside the timed loop.
-    for (const Measured& m : measured)
-        for (const int n : m.sizes)
-            benchmark::RegisterBenchmark(nameOf(m.name, n).c_str(), [&registers,
-                                                                     measure = m.measure,
-                                                                     n](benchmark::State& state) {
-                measure(state, registers, n);
-            })->Apply(repeatInMilliseconds);
-
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    printSummary(reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runRegisterBenchmarks(
+        argc, argv,
+        [](Registers& registers) {
+            for (const Measured& m : measured)
+                for (const int n : m.sizes)
+                    addRun(registers, m.name, m.measure, n);
+        },
+        printSummary);
 }

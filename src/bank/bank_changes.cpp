@@ -3,8 +3,6 @@
 #include "bank/bank_file.h"
 #include "platform/win1252.h"
 
-#include <cstring>
-
 namespace zorb {
 
 namespace {
@@ -19,11 +17,6 @@ BankFault faultOf(QByteArrayView file, qint64 newCount) {
     return BankFault::None;
 }
 
-// Keys compare on their unsigned bytes, so that digits come before the decade letters.
-bool keyAfter(QByteArrayView record, QByteArrayView key) {
-    return std::memcmp(record.data(), key.data(), dateKeyLength) > 0;
-}
-
 } // namespace
 
 BankChange withMovementInserted(QByteArrayView file, QByteArrayView record) {
@@ -35,7 +28,7 @@ BankChange withMovementInserted(QByteArrayView file, QByteArrayView record) {
 
     qsizetype at = base.size();
     for (qsizetype offset = recordLength; offset < base.size(); offset += recordLength) {
-        if (keyAfter(base.sliced(offset), record)) {
+        if (keyBefore(record.first(dateKeyLength), base.sliced(offset, dateKeyLength))) {
             at = offset;
             break;
         }

@@ -3,6 +3,8 @@
 #include "platform/numeric_value.h"
 #include "platform/win1252.h"
 
+#include <string_view>
+
 namespace zorb {
 
 namespace {
@@ -56,6 +58,11 @@ QByteArray dateKeyOf(const QString& date) {
     if (!key.isEmpty() && key[0] >= '0' && key[0] <= '3')
         key[0] = tensLetters[key[0] - '0'];
     return key;
+}
+
+bool keyBefore(QByteArrayView key, QByteArrayView other) {
+    return std::string_view(key.data(), std::size_t(key.size())) <
+           std::string_view(other.data(), std::size_t(other.size()));
 }
 
 QString displayDateOf(QByteArrayView key) {

@@ -30,6 +30,10 @@ QByteArrayView recordAt(QByteArrayView file, qint64 n);
 // sort in time order from 1940 to 2039. An empty text gives an empty key.
 QByteArray dateKeyOf(const QString& date);
 
+// Keys compare on their unsigned bytes, so that the digits of 1940-1999 come before the
+// decade letters of 2000-2039; a key that is the start of another comes first.
+bool keyBefore(QByteArrayView key, QByteArrayView other);
+
 // A key back to "dd/mm/yy"; both the letter and the digit forms of the tens are read.
 QString displayDateOf(QByteArrayView key);
 

@@ -23,7 +23,6 @@
 
 #include <climits>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 namespace zorb {
@@ -79,12 +78,6 @@ void reportUnreadable(MainWindow& w) {
     w.state.messageText = QStringLiteral("Il file ") + w.state.bankFileName +
                           QStringLiteral(" non si puo' leggere !");
     showMessage(w);
-}
-
-// Keys compare byte by byte, as unsigned bytes.
-bool before(QByteArrayView key, QByteArrayView startKey) {
-    return std::string_view(key.data(), std::size_t(key.size())) <
-           std::string_view(startKey.data(), std::size_t(startKey.size()));
 }
 
 // Fills the grid row by row, keeping five empty rows after the last one written.
@@ -236,7 +229,7 @@ void readOnce(MainWindow& w) {
         const double amount = amountOf(record);
         if (plainRead)
             sums.add(amount);
-        if (!field.contains(needle) || before(key, startKey))
+        if (!field.contains(needle) || keyBefore(key, startKey))
             continue;
         s.matchFound = 1;
         if (sumShown)

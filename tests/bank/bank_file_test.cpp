@@ -54,9 +54,15 @@ TEST(DateKey, KeysSortInTimeOrderFrom1940To2039) {
     const std::vector<std::string> inTimeOrder = {"400101", "990305", "991231", "A00101", "A70305",
                                                   "B91231", "C00101", "C60305", "C61222", "D91231"};
     for (std::size_t i = 0; i + 1 < inTimeOrder.size(); ++i) {
-        EXPECT_LT(inTimeOrder[i], inTimeOrder[i + 1]);
-        EXPECT_LT(fullDateOf(inTimeOrder[i].c_str()), fullDateOf(inTimeOrder[i + 1].c_str()));
+        const QByteArrayView earlier(inTimeOrder[i].c_str()), later(inTimeOrder[i + 1].c_str());
+        EXPECT_TRUE(keyBefore(earlier, later)) << inTimeOrder[i];
+        EXPECT_FALSE(keyBefore(later, earlier)) << inTimeOrder[i];
+        EXPECT_LT(fullDateOf(earlier), fullDateOf(later));
     }
+    EXPECT_FALSE(keyBefore("C61222", "C61222")); // a day's records are not before each other
+    EXPECT_TRUE(keyBefore("", "400101"));        // no start date: nothing comes before it
+    const char highByte[] = {char(0xc3), '6', '1', '2', '2', '2', 0};
+    EXPECT_TRUE(keyBefore("D91231", highByte)); // bytes above 127 compare unsigned
 }
 
 TEST(DateKey, FullDateOnlyForRealDates) {

@@ -198,8 +198,9 @@ TEST(BankWriteKilled, LeavesTheOldFileOrTheNewOne) {
         int status = 0;
         ::waitpid(child, &status, 0);
         ::close(out[0]);
-        if (!killAfter)
+        if (!killAfter) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
         return std::chrono::duration_cast<std::chrono::microseconds>(
             std::chrono::steady_clock::now() - start);
     };
