@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <limits>
+
 namespace zorb {
 
 namespace {
@@ -135,6 +137,8 @@ MainWindow::MainWindow(Services services) : dialogs(services.dialogs), clock(ser
     Text3 = textBox(Picture3, "Text3", QStringLiteral("Text3"), twipsRect(960, 360, 975, 285));
     Text3->setAlignment(Qt::AlignCenter);
     Text4 = textBox(Picture3, "Text4", QStringLiteral("Text4"), twipsRect(2040, 360, 3855, 285));
+    // A notebook line has no length limit, and picking one up must not cut it.
+    Text4->setMaxLength(std::numeric_limits<int>::max());
     Label11 = label(Picture3, "Label11", QStringLiteral("Lit"), twipsRect(6000, 360, 255, 255));
     Text5 = textBox(Picture3, "Text5", QStringLiteral("1"), twipsRect(6240, 360, 1815, 285));
 

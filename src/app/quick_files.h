@@ -9,4 +9,11 @@ class MainWindow;
 // state.workStrings 4 to 6; a button beyond the end of the list gets an empty caption.
 void setQuickFileCaptions(MainWindow& w);
 
+// Opens the entry state.quickFileSlot of the current mode's list, if there is one; in text
+// mode the call log is then listed.
+void openQuickFile(MainWindow& w);
+
+// Each quick-file button opens the entry at its place.
+void connectQuickFiles(MainWindow& w);
+
 } // namespace zorb

@@ -3,9 +3,12 @@
 #include "app/exit_question.h"
 #include "app/main_window.h"
 #include "app/message_line.h"
+#include "app/mode_switch.h"
+#include "app/quick_files.h"
 #include "app/startup.h"
 #include "bank/entry/entry_strip.h"
 #include "bank/grid_commands.h"
+#include "platform/click_label.h"
 
 #include <QPushButton>
 
@@ -16,6 +19,8 @@ void wireWindow(MainWindow& w) {
     w.closeGuard = confirmExit;
     QObject::connect(w.Command7, &QPushButton::clicked, &w, [&w] { focusGrid(w); });
     connectHelpLine(w);
+    QObject::connect(w.Label3, &ClickLabel::clicked, &w, [&w] { switchMode(w); });
+    connectQuickFiles(w);
     connectRegister(w);
     connectEntryStrip(w);
 }

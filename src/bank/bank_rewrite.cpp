@@ -1,9 +1,7 @@
 #include "bank/bank_rewrite.h"
 
 #include "platform/safe_replace.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "platform/whole_file.h"
 
 #include <functional>
 
@@ -15,18 +13,9 @@ QString changeFile(const QString& fileName,
                    const std::function<BankChange(QByteArrayView)>& change) {
     if (fileName.isEmpty())
         return QStringLiteral("NON hai scelto il file !");
-    const QString nothing = QStringLiteral(", nulla e' stato scritto !");
-    // A file that vanished is not made again from nothing.
-    if (!QFileInfo::exists(fileName))
-        return QStringLiteral("Il file ") + fileName + QStringLiteral(" non c'e' piu'") + nothing;
-    QFile file(fileName);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        return QStringLiteral("Il file ") + fileName + QStringLiteral(" non si puo' leggere") +
-               nothing;
-    file.close();
+    if (const QString failure = readBeforeChange(fileName, bytes); !failure.isEmpty())
+        return failure;
 
     const BankChange changed = change(bytes);
     if (changed.fault != BankFault::None)

@@ -4,6 +4,7 @@
 #include "bank/movement_search.h"
 #include "bank/register_read.h"
 #include "platform/grid.h"
+#include "text/text_layout.h"
 
 #include <QPushButton>
 
@@ -23,6 +24,8 @@ void flip(MainWindow& w, QPushButton* button, const QString& on, const QString& 
 void clearCommand(MainWindow& w) {
     if (w.state.fileMode == 0)
         setUpBankGrid(w);
+    else
+        applyTextLayout(w);
     w.Grid1->clearBody();
     focusGrid(w);
 }

@@ -14,8 +14,9 @@
 #include "platform/safe_replace.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
+#include "platform/whole_file.h"
 #include "platform/win1252.h"
-#include "text/text_listing.h"
+#include "text/text_commands.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,19 +60,17 @@ enum class Opened { Ok, NotChosen, Unreadable };
 Opened openBankBytes(const QString& name, QByteArray& bytes) {
     if (name.isEmpty())
         return Opened::NotChosen;
-    QFile file(name);
-    const QFileInfo info(name);
-    if (info.isDir())
+    switch (readWholeFile(name, bytes)) {
+    case FileReading::Read:
+        return Opened::Ok;
+    case FileReading::Unreadable:
         return Opened::Unreadable;
-    if (!info.exists()) {
-        // A missing file opens as a new empty one, which the read then reports as empty.
-        return file.open(QIODevice::WriteOnly) ? Opened::Ok : Opened::NotChosen;
+    case FileReading::Missing:
+        break;
     }
-    if (!file.open(QIODevice::ReadOnly))
-        return Opened::Unreadable;
-    bytes = file.readAll();
-    // Part of a file is not shown as if it were the whole of it.
-    return file.error() == QFileDevice::NoError ? Opened::Ok : Opened::Unreadable;
+    // A missing file opens as a new empty one, which the read then reports as empty.
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) ? Opened::Ok : Opened::NotChosen;
 }
 
 void reportUnreadable(MainWindow& w) {
@@ -323,7 +322,7 @@ void readCommand(MainWindow& w) {
         }
         s.readAllOnce = 0;
     } else {
-        listTextFile(w);
+        listWholeNotebook(w);
     }
     s.lastListCommand = 1;
 }

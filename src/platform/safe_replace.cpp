@@ -1,6 +1,7 @@
 #include "platform/safe_replace.h"
 
 #include "platform/safe_replace_testing.h"
+#include "platform/write_all.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +28,12 @@ bool injected(Step step) {
         return false;
     errno = EIO;
     return true;
+}
+
+// The file's own name, which is what the user knows it by.
+QString shownName(const QString& target) {
+    const QString name = QFileInfo(target).fileName();
+    return name.isEmpty() ? target : name;
 }
 
 ReplaceResult failed(Step step) {
@@ -125,25 +132,6 @@ struct TempFile {
     }
 };
 
-bool writeAll(int fd, const QByteArray& content) {
-    const char* data = content.constData();
-    qsizetype left = content.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0) { // no progress and no reason given
-            errno = EIO;
-            return false;
-        }
-        data += n;
-        left -= n;
-    }
-    return true;
-}
-
 } // namespace
 
 void setReplaceFaultForTesting(ReplaceResult::Step step) {
@@ -200,14 +188,15 @@ ReplaceResult replaceFile(const QString& target, const QByteArray& content) {
 QString replaceFailureText(const QString& target, const ReplaceResult& result) {
     if (result.ok())
         return {};
-    QString name = QFileInfo(target).fileName();
-    if (name.isEmpty())
-        name = target;
     if (result.failedAt == Step::FlushDirectory)
         return QStringLiteral("Errore: il file %1 e' scritto ma il disco non lo conferma !")
-            .arg(name);
+            .arg(shownName(target));
+    return notWrittenText(target, result.error);
+}
+
+QString notWrittenText(const QString& target, int error) {
     QString reason;
-    switch (result.error) {
+    switch (error) {
     case ENOSPC:
     case EFBIG:
     case EDQUOT:
@@ -221,7 +210,8 @@ QString replaceFailureText(const QString& target, const ReplaceResult& result) {
     default:
         break;
     }
-    return QStringLiteral("Errore: il file %1 non e' stato scritto%2 !").arg(name, reason);
+    return QStringLiteral("Errore: il file %1 non e' stato scritto%2 !")
+        .arg(shownName(target), reason);
 }
 
 } // namespace zorb

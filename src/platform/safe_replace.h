@@ -36,5 +36,7 @@ ReplaceResult replaceFile(const QString& target, const QByteArray& content);
 
 // The red message for a failed replace, naming the file; empty for a replace that succeeded.
 QString replaceFailureText(const QString& target, const ReplaceResult& result);
+// The red message for a write of the file that failed with the system's error code.
+QString notWrittenText(const QString& target, int error);
 
 } // namespace zorb

@@ -1,8 +1,65 @@
 #include "text/line_edit.h"
 
+#include "app/main_window.h"
+#include "app/message_line.h"
+#include "bank/movement_search.h"
+#include "bank/register_read.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/numeric_value.h"
+#include "platform/text_box.h"
+#include "text/notebook_changes.h"
+#include "text/notebook_texts.h"
+
+#include <cmath>
+
 namespace zorb {
 
-// Edits nothing yet: the notebooks' line editing arrives with text mode.
-void editTextLine(MainWindow&, bool) {}
+namespace {
+
+// The line the record box names; 0, which is no line, for anything but a whole number.
+qint64 lineNumberOf(const QString& recordBox) {
+    const double value = numericValue(recordBox);
+    return value >= 1 && value < 1e15 && value == std::floor(value) ? qint64(value) : 0;
+}
+
+QString changeNotebook(const QString& fileName, const QString& recordBox, const QString& text,
+                       bool deleteRequest) {
+    if (recordBox.isEmpty())
+        return appendNotebookLine(fileName, text);
+    const qint64 number = lineNumberOf(recordBox);
+    return deleteRequest ? removeNotebookLine(fileName, number)
+                         : replaceNotebookLine(fileName, number, text);
+}
+
+} // namespace
+
+void editTextLine(MainWindow& w, bool deleteRequest) {
+    SharedState& s = w.state;
+    const QString text = w.Text4->text();
+    if (text.size() < 2) {
+        showMessage(w, QStringLiteral("Dati Mancanti !"));
+        return;
+    }
+    // The change is the one the question showed, whatever happens while it is open.
+    const QString recordBox = w.Text3->text();
+    const QString fileName = s.textFileName;
+    if (w.dialogs.askYesNo(s.appTitle, editQuestionText(deleteRequest, recordBox, text),
+                           DialogIcon::None)) {
+        const QString failure = changeNotebook(fileName, recordBox, text, deleteRequest);
+        if (failure.isEmpty())
+            showNotice(w, QStringLiteral("Comando eseguito !"));
+        else
+            showFailure(w, failure);
+    }
+    if (deleteRequest)
+        w.Text3->clear();
+    w.clock.letEventsRun();
+    w.Text4->setText(s.searchText);
+    if (s.lastListCommand > 1)
+        searchCommand(w);
+    else
+        readCommand(w);
+}
 
 } // namespace zorb

@@ -1,7 +1,122 @@
 #include "text/text_listing.h"
 
+#include "app/main_window.h"
+#include "app/message_line.h"
+#include "bank/report_output.h"
+#include "platform/clock.h"
+#include "platform/grid.h"
+#include "platform/key_codes.h"
+#include "platform/text_box.h"
+#include "platform/win1252.h"
+#include "text/line_match.h"
+#include "text/notebook_lines.h"
+#include "text/notebook_texts.h"
+#include "text/text_file.h"
+#include "text/text_layout.h"
+
 namespace zorb {
 
-void listTextFile(MainWindow&) {}
+namespace {
+
+constexpr qsizetype bigFile = 100000; // bytes: a whole listing this long asks the user to wait
+
+// Fills the grid from row 2, one row per line found; past row 15 each line adds its row, so
+// four empty rows stay below the last one.
+class LineRows {
+public:
+    explicit LineRows(Grid& grid) : grid_(grid) {}
+
+    void add(qint64 number, const QString& line) {
+        if (row_ > 15)
+            grid_.addItem(QString());
+        grid_.setTextMatrix(row_, 0, QLatin1Char(' ') + QString::number(number));
+        grid_.setTextMatrix(row_, 1, line);
+        ++row_;
+    }
+
+private:
+    Grid& grid_;
+    int row_ = 2;
+};
+
+enum class Listing { Found, NotFound, Failed, Ended };
+
+// Lists the lines of the notebook that match the text into the grid. While printing, the
+// lines found, each with CR LF, go to found: the printer is the only one to read them.
+Listing listLines(MainWindow& w, const QString& text, QString& found) {
+    SharedState& s = w.state;
+    Grid& grid = *w.Grid1;
+    QByteArray bytes;
+    switch (readNotebook(w, bytes)) {
+    case NotebookRead::Read:
+        break;
+    case NotebookRead::Missing:
+        return Listing::NotFound;
+    case NotebookRead::LogMissing:
+        return Listing::Ended;
+    case NotebookRead::Failed:
+        return Listing::Failed;
+    }
+
+    grid.clearBody();
+    applyTextLayout(w);
+    grid.setTopRow(1);
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.setTextMatrix(1, 1, listingTitle(s.textFileName, text));
+    if (text.isEmpty() && bytes.size() > bigFile) {
+        s.messageText = QStringLiteral("ATTENDI lettura file !");
+        showStatus(w);
+        w.clock.letEventsRun();
+    }
+    s.searchText = text;
+
+    const bool printing = s.printerActive == 1;
+    const LineMatch match(text);
+    LineRows rows(grid);
+    LineReader reader(bytes);
+    LineSpan span;
+    bool anyFound = false;
+    for (qint64 number = 1; reader.next(span); ++number) {
+        const QString line = fromWindows1252(QByteArrayView(bytes).sliced(span.start, span.length));
+        if (!match.matches(line))
+            continue;
+        anyFound = true;
+        if (printing)
+            found += line + s.crLf;
+        rows.add(number, line);
+    }
+    return anyFound ? Listing::Found : Listing::NotFound;
+}
+
+} // namespace
+
+void listTextFile(MainWindow& w) {
+    SharedState& s = w.state;
+    const QString text = w.Text4->text();
+    if (text.size() != 1) {
+        if (s.lastKeyCode == escapeKeyCode)
+            w.Text4->clear();
+        if (s.lastKeyCode == enterKeyCode) {
+            QString found;
+            switch (listLines(w, text, found)) {
+            case Listing::Ended:
+                return;
+            case Listing::Found:
+                if (!found.isEmpty())
+                    outputReportLine(w, foundReport(text, found));
+                break;
+            case Listing::NotFound:
+                outputReportLine(w, notFoundText(text));
+                showNotice(w, notFoundText(text));
+                break;
+            case Listing::Failed:
+                break;
+            }
+        }
+    }
+    hideMessage(w);
+    fitGrid(w);
+}
 
 } // namespace zorb

@@ -1,27 +1,8 @@
 #include "bank/register_fixture.h"
 
-#include "platform/colours.h"
 #include "platform/grid.h"
-#include "platform/memo_box.h"
-
-#include <QApplication>
-#include <QClipboard>
-#include <QPushButton>
-#include <QTest>
-#include <utility>
 
 namespace zorb::test {
-
-void RegisterTest::SetUp() {
-    start();
-    clock.onWait = [this] {
-        messages.append(window->Text6->text());
-        if (backColour(window->Text6) == colourOf(window->state.errorColour))
-            redMessages.append(window->Text6->text());
-        if (duringMessage_)
-            std::exchange(duringMessage_, nullptr)();
-    };
-}
 
 void RegisterTest::readFile(const QByteArray& bytes, const QString& name) {
     dir.write(name, bytes);
@@ -33,38 +14,11 @@ void RegisterTest::readMovements(const std::vector<Movement>& movements) {
     readFile(bankFileOf(movements));
 }
 
-void RegisterTest::paste(QWidget* box, const QString& text) {
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-}
-
-void RegisterTest::clickRead() {
-    window->Command1->click();
-}
-
-QString RegisterTest::cell(int r, int c) const {
-    return window->Grid1->textMatrix(r, c);
-}
-
-QStringList RegisterTest::row(int r) const {
-    QStringList cells;
-    for (int c = 0; c < window->Grid1->cols(); ++c)
-        cells.append(cell(r, c));
-    return cells;
-}
-
 int RegisterTest::rowOfMovement(int number) const {
     for (int r = 1; r < window->Grid1->rows(); ++r)
         if (cell(r, 0) == QString::number(number))
             return r;
     return -1;
-}
-
-void RegisterTest::clickCell(int r, int c) {
-    Grid& grid = *window->Grid1;
-    const QModelIndex index = grid.model()->index(r - 1, c);
-    grid.scrollTo(index);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
 }
 
 } // namespace zorb::test

@@ -1,41 +1,19 @@
 #pragma once
 
 #include "support/bank_files.h"
-#include "support/window_fixture.h"
-
-#include <QStringList>
-#include <functional>
+#include "support/started_window.h"
 
 namespace zorb::test {
 
-// A started window without configuration, and a bank file to read with "Leggi".
-class RegisterTest : public WindowTest {
+// A started window and a bank file to read with "Leggi".
+class RegisterTest : public StartedWindowTest {
 protected:
-    void SetUp() override;
-
     // Writes the file as "conto" (unless named) and clicks "Leggi".
     void readFile(const QByteArray& bytes, const QString& name = QStringLiteral("conto"));
     void readMovements(const std::vector<Movement>& movements);
-    void clickRead();
 
-    QString cell(int r, int c) const;
-    QStringList row(int r) const;
     // The grid row showing movement number; -1 when none does.
     int rowOfMovement(int number) const;
-    // A mouse click on the cell, scrolled into view first.
-    void clickCell(int r, int c);
-
-    // What Ctrl+V does with the text on the clipboard.
-    static void paste(QWidget* box, const QString& text);
-
-    // Runs once, while the next timed message is shown: what a user does meanwhile.
-    void duringNextMessage(std::function<void()> action) { duringMessage_ = std::move(action); }
-
-    QStringList messages;    // the message line at each timed message
-    QStringList redMessages; // those of them shown in the error colour
-
-private:
-    std::function<void()> duringMessage_;
 };
 
 } // namespace zorb::test

@@ -8,6 +8,7 @@
 #include "platform/key_codes.h"
 #include "platform/text_box.h"
 #include "platform/win1252.h"
+#include "text/text_commands.h"
 
 namespace zorb {
 
@@ -30,8 +31,10 @@ void causaleKeyReleased(MainWindow& w, int keyCode) {
         box.clear();
     if (keyCode == enterKeyCode)
         enterPressed(box);
-    if (s.fileMode != 0)
+    if (s.fileMode != 0) {
+        textBoxKeyReleased(w, keyCode);
         return;
+    }
     if (windows1252Length(box.text()) > causaleLength)
         box.setText(windows1252Left(box.text(), causaleLength)); // the caret goes to the end
     showCausaleCount(w);

@@ -9,6 +9,7 @@
 #include "platform/grid.h"
 #include "platform/numeric_value.h"
 #include "platform/text_box.h"
+#include "text/text_commands.h"
 
 #include <limits>
 
@@ -29,8 +30,10 @@ void pickUpCell(MainWindow& w) {
     SharedState& s = w.state;
     Grid& grid = *w.Grid1;
     s.selectedRecordNumber = 0;
-    if (s.fileMode != 0)
+    if (s.fileMode != 0) {
+        pickUpTextLine(w);
         return;
+    }
     const QString cell = grid.text();
     switch (grid.col()) {
     case numberColumn:

@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/text_box.h"
 #include "text/line_edit.h"
+#include "text/notebook_texts.h"
 
 namespace zorb {
 
@@ -71,7 +72,7 @@ void saveCommand(MainWindow& w) {
     SharedState& s = w.state;
     if (s.fileMode == 0)
         saveMovement(w);
-    else if (s.textFileName == QLatin1String("zorb.log"))
+    else if (isCallLog(s.textFileName))
         showMessage(w, QStringLiteral("Il log non e' modificabile !"));
     else
         editTextLine(w, false);

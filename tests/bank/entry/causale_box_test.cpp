@@ -72,14 +72,11 @@ TEST_F(CausaleBoxTest, ATextPlacedByTheProgramIsCutOnlyAtTheNextKey) {
     EXPECT_EQ(box()->text().size(), 28);
 }
 
-TEST_F(CausaleBoxTest, InTextModeNothingIsCutAndEnterSearchesNothingHere) {
+TEST_F(CausaleBoxTest, InTextModeNothingIsCut) {
     window->state.fileMode = 1;
-    const QString before = counter();
     QTest::keyClicks(box(), QString(40, QLatin1Char('a')));
-    QTest::keyClick(box(), Qt::Key_Return);
     EXPECT_EQ(box()->text().size(), 40);
-    EXPECT_EQ(counter(), before);
-    EXPECT_EQ(window->state.searchText, QString());
+    EXPECT_EQ(counter(), QStringLiteral("Testo da inserire o cercare (40)"));
     QTest::keyClick(box(), Qt::Key_Escape);
     EXPECT_EQ(box()->text(), QString());
 }

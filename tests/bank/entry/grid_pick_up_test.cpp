@@ -63,13 +63,6 @@ TEST_F(GridPickUpTest, OnlyTheNumberColumnPicksAMovement) {
     EXPECT_EQ(picked(), 1);
     clickCell(1, number); // the title row holds no number
     EXPECT_EQ(picked(), 0);
-
-    clickCell(3, number);
-    window->state.fileMode = 1;
-    const QString box = window->Text3->text();
-    clickCell(4, date);
-    EXPECT_EQ(picked(), 0);
-    EXPECT_EQ(window->Text3->text(), box);
 }
 
 TEST_F(GridPickUpTest, ADoubleClickPointsToTheBoxesAbove) {

@@ -1,0 +1,94 @@
+#include "platform/safe_append.h"
+
+#include "platform/safe_replace.h"
+#include "platform/write_all.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zorb {
+
+namespace {
+
+using Step = AppendResult::Step;
+
+Step injectedFault = Step::None;
+
+bool injected(Step step) {
+    if (injectedFault != step)
+        return false;
+    errno = EIO;
+    return true;
+}
+
+// The open file and how to take the append back.
+struct Appending {
+    QByteArray path;
+    int fd = -1;
+    bool created = false;
+    off_t sizeBefore = 0;
+
+    // Undoes a failed append; results are not looked at, the failure is already reported.
+    AppendResult failed(Step step) {
+        const AppendResult result{step, errno};
+        if (fd >= 0) {
+            if (created)
+                ::unlink(path.constData());
+            else
+                (void)::ftruncate(fd, sizeBefore);
+            ::close(fd);
+        }
+        return result;
+    }
+};
+
+bool open(Appending& a) {
+    a.fd = ::open(a.path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (a.fd < 0 && errno == ENOENT) {
+        a.fd = ::open(a.path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        a.created = a.fd >= 0;
+    }
+    if (a.fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(a.fd, &st) != 0)
+        return false;
+    if (!S_ISREG(st.st_mode)) {
+        errno = EINVAL;
+        return false;
+    }
+    a.sizeBefore = st.st_size;
+    return true;
+}
+
+} // namespace
+
+void setAppendFaultForTesting(Step step) {
+    injectedFault = step;
+}
+
+AppendResult appendToFile(const QString& name, const QByteArray& bytes) {
+    Appending a;
+    a.path = QFile::encodeName(name);
+    if (injected(Step::Open) || !open(a))
+        return a.failed(Step::Open);
+    if (injected(Step::Write) || !writeAll(a.fd, bytes))
+        return a.failed(Step::Write);
+    if (injected(Step::Flush) || ::fsync(a.fd) != 0)
+        return a.failed(Step::Flush);
+    const int fd = a.fd;
+    a.fd = -1;
+    if (::close(fd) != 0)
+        return a.failed(Step::Flush);
+    return {};
+}
+
+QString appendFailureText(const QString& name, const AppendResult& result) {
+    return result.ok() ? QString() : notWrittenText(name, result.error);
+}
+
+} // namespace zorb

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace zorb {
+
+// The call log is the file named exactly so: a path ending in it, or the name in other
+// letters, is an ordinary notebook.
+bool isCallLog(const QString& fileName);
+
+// The title row of a listing of the whole file (empty text) or of a search.
+QString listingTitle(const QString& fileName, const QString& text);
+// What a search that found nothing reports.
+QString notFoundText(const QString& text);
+// What a listing that found lines hands to the printer: a heading and the lines found, each
+// ending with CR LF.
+QString foundReport(const QString& text, const QString& foundLines);
+
+// The caption over the text box with the number of characters in it.
+QString textCountCaption(const QString& text);
+
+// The question before an edit of a notebook line.
+QString editQuestionText(bool deleteRequest, const QString& recordBox, const QString& text);
+
+} // namespace zorb

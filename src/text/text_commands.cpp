@@ -1,0 +1,41 @@
+#include "text/text_commands.h"
+
+#include "app/main_window.h"
+#include "app/message_line.h"
+#include "platform/click_label.h"
+#include "platform/clock.h"
+#include "platform/grid.h"
+#include "platform/key_codes.h"
+#include "platform/text_box.h"
+#include "text/notebook_texts.h"
+#include "text/text_listing.h"
+
+namespace zorb {
+
+void listWholeNotebook(MainWindow& w) {
+    w.Text4->clear();
+    w.state.lastKeyCode = enterKeyCode;
+    listTextFile(w);
+    w.clock.letEventsRun();
+    if (!isCallLog(w.state.textFileName))
+        w.Text4->setFocus();
+}
+
+void textBoxKeyReleased(MainWindow& w, int keyCode) {
+    w.Label10->setText(textCountCaption(w.Text4->text()));
+    if (keyCode != enterKeyCode)
+        return;
+    if (w.Text4->text().size() < 2)
+        showMessage(w, QStringLiteral("Inserire almeno 2 caratteri !"));
+    w.state.lastListCommand = 2;
+    listTextFile(w);
+}
+
+void pickUpTextLine(MainWindow& w) {
+    const Grid& grid = *w.Grid1;
+    w.Text3->setText(grid.textMatrix(grid.row(), 0));
+    if (!w.Text3->text().isEmpty())
+        w.Text4->setText(grid.textMatrix(grid.row(), 1));
+}
+
+} // namespace zorb

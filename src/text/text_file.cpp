@@ -1,0 +1,81 @@
+#include "text/text_file.h"
+
+#include "app/main_window.h"
+#include "app/message_line.h"
+#include "platform/dialogs.h"
+#include "platform/safe_replace.h"
+#include "platform/text_box.h"
+#include "platform/whole_file.h"
+#include "text/notebook_texts.h"
+
+namespace zorb {
+
+namespace {
+
+// Asks to create the missing notebook and creates it empty; true once it exists.
+bool offerCreation(MainWindow& w) {
+    const SharedState& s = w.state;
+    const QString& name = s.textFileName;
+    if (!w.dialogs.askYesNo(s.appTitle,
+                            QStringLiteral("Il file ") + name +
+                                QStringLiteral(" NON esiste, lo vuoi creare !"),
+                            DialogIcon::None))
+        return false;
+    const ReplaceResult created = replaceFile(name, QByteArray());
+    if (!created.ok()) {
+        showFailure(w, replaceFailureText(name, created));
+        return false;
+    }
+    w.dialogs.showOk(s.appTitle,
+                     QStringLiteral("Il file ") + name +
+                         QStringLiteral(" e' stato creato, ora puoi inserire i dati !"),
+                     DialogIcon::None);
+    return true;
+}
+
+// What the user is told when the notebook is not there to read; false when it is.
+bool refused(MainWindow& w, FileReading reading) {
+    const QString& name = w.state.textFileName;
+    if (name.isEmpty()) {
+        showNotice(w, QStringLiteral("NON hai scelto il file !"));
+        return true;
+    }
+    if (reading != FileReading::Unreadable)
+        return false;
+    // It exists: offering to create it would offer to empty it.
+    showFailure(w, QStringLiteral("Il file ") + name + QStringLiteral(" non si puo' leggere !"));
+    return true;
+}
+
+} // namespace
+
+NotebookRead readNotebook(MainWindow& w, QByteArray& bytes) {
+    const QString& name = w.state.textFileName;
+    const FileReading reading = name.isEmpty() ? FileReading::Missing : readWholeFile(name, bytes);
+    if (refused(w, reading))
+        return NotebookRead::Failed;
+    if (reading == FileReading::Read)
+        return NotebookRead::Read;
+    if (isCallLog(name)) {
+        // No title of its own: the box shows the program's name.
+        w.dialogs.showOk(QStringLiteral("ZORB"),
+                         QStringLiteral("I dati nel file zorb.log vengono inseriti "
+                                        "automaticamente salvando le chiamate"),
+                         DialogIcon::None);
+        return NotebookRead::LogMissing;
+    }
+    offerCreation(w);
+    return NotebookRead::Missing;
+}
+
+void openTextFile(MainWindow& w) {
+    w.Text3->clear();
+    const QString& name = w.state.textFileName;
+    const FileReading reading = name.isEmpty() ? FileReading::Missing : fileReading(name);
+    if (refused(w, reading))
+        return;
+    if (reading == FileReading::Read || offerCreation(w))
+        updateTitle(w);
+}
+
+} // namespace zorb
