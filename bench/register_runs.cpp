@@ -4,25 +4,22 @@
 
 #include <QApplication>
 
+#include <utility>
 #include <vector>
 
-std::string runName(const char* what, int movements) {
-    return std::string(what) + "/" + std::to_string(movements);
+std::string runName(const char* what, int size) {
+    return std::string(what) + "/" + std::to_string(size);
 }
 
-void addRun(Registers& registers, const char* what, RegisterMeasure measure, int movements) {
-    benchmark::RegisterBenchmark(runName(what, movements).c_str(),
-                                 [&registers, measure, movements](benchmark::State& state) {
-                                     measure(state, registers, movements);
-                                 })
+void addRun(const std::string& name, std::function<void(benchmark::State&)> run) {
+    benchmark::RegisterBenchmark(name.c_str(), std::move(run))
         ->Repetitions(9)
         ->MinTime(0.1)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
 }
 
-int runRegisterBenchmarks(int argc, char** argv, const std::function<void(Registers&)>& addRuns,
-                          void (*summary)(MedianReporter&)) {
+int runInApplication(int argc, char** argv, const std::function<void(MedianReporter&)>& run) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -35,11 +32,8 @@ int runRegisterBenchmarks(int argc, char** argv, const std::function<void(Regist
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
 
-    Registers registers;
-    addRuns(registers);
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    summary(reporter);
+    run(reporter);
     benchmark::Shutdown();
     return 0;
 }

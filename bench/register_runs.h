@@ -7,20 +7,42 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
-// One timed operation on the register of the given size.
-using RegisterMeasure = void (*)(benchmark::State&, Registers&, int);
+// One timed operation on the generated files of the given size.
+template <class Files> using Measure = void (*)(benchmark::State&, Files&, int);
+using RegisterMeasure = Measure<Registers>;
 
 // "what/size", the name the medians are looked up by.
-std::string runName(const char* what, int movements);
+std::string runName(const char* what, int size);
 
-// Registers the measure at one size: nine repetitions of at least 0.1 s each, timed on the
+// Registers the run under the name: nine repetitions of at least 0.1 s each, timed on the
 // wall clock, shown in milliseconds.
-void addRun(Registers& registers, const char* what, RegisterMeasure measure, int movements);
+void addRun(const std::string& name, std::function<void(benchmark::State&)> run);
+
+// Registers the measure at one size.
+template <class Files>
+void addRun(Files& files, const char* what, Measure<Files> measure, int size) {
+    addRun(runName(what, size),
+           [&files, measure, size](benchmark::State& state) { measure(state, files, size); });
+}
 
 // Starts the application offscreen and Google Benchmark with the repetitions of every run
 // interleaved in random order (the machine's and the disk's speed drift over seconds, and a
-// slow spell then weighs on an operation and its baseline alike), lets addRuns register the
-// runs, runs them and prints the summary from their medians. Answers the exit code.
-int runRegisterBenchmarks(int argc, char** argv, const std::function<void(Registers&)>& addRuns,
-                          void (*summary)(MedianReporter&));
+// slow spell then weighs on an operation and its baseline alike), then hands the reporter to
+// run, which registers the runs, runs them and prints. Answers the exit code.
+int runInApplication(int argc, char** argv, const std::function<void(MedianReporter&)>& run);
+
+// Lets addRuns register the runs on the files (bank registers unless told), which live while
+// the application does, runs them and prints the summary from their medians.
+template <class Files = Registers>
+int runRegisterBenchmarks(int argc, char** argv,
+                          const std::function<void(std::type_identity_t<Files>&)>& addRuns,
+                          void (*summary)(MedianReporter&)) {
+    return runInApplication(argc, argv, [&addRuns, summary](MedianReporter& reporter) {
+        Files files;
+        addRuns(files);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        summary(reporter);
+    });
+}

@@ -30,18 +30,19 @@ struct Appending {
     QByteArray path;
     int fd = -1;
     bool created = false;
-    off_t sizeBefore = 0;
+    off_t sizeBefore = -1; // unknown until read: nothing to cut back to
 
     // Undoes a failed append; results are not looked at, the failure is already reported.
     AppendResult failed(Step step) {
         const AppendResult result{step, errno};
-        if (fd >= 0) {
-            if (created)
-                ::unlink(path.constData());
-            else
-                (void)::ftruncate(fd, sizeBefore);
+        if (created)
+            ::unlink(path.constData());
+        else if (sizeBefore >= 0 && fd >= 0)
+            (void)::ftruncate(fd, sizeBefore);
+        else if (sizeBefore >= 0)
+            (void)::truncate(path.constData(), sizeBefore); // after a failed close
+        if (fd >= 0)
             ::close(fd);
-        }
         return result;
     }
 };

@@ -78,9 +78,10 @@ Listing listLines(MainWindow& w, const QString& text, QString& found) {
     LineSpan span;
     bool anyFound = false;
     for (qint64 number = 1; reader.next(span); ++number) {
-        const QString line = fromWindows1252(QByteArrayView(bytes).sliced(span.start, span.length));
-        if (!match.matches(line))
+        const QByteArrayView lineBytes = QByteArrayView(bytes).sliced(span.start, span.length);
+        if (!match.matches(lineBytes))
             continue;
+        const QString line = fromWindows1252(lineBytes);
         anyFound = true;
         if (printing)
             found += line + s.crLf;

@@ -78,7 +78,8 @@ TEST_F(LineEditTest, CancDeletesTheNumberedLineWhateverTheTextBoxHolds) {
               QStringLiteral("Sei sicuro di voler CANCELLARE il record n. 3\r\n altro ?"));
     EXPECT_EQ(notebook(), "Rossi 06 111\r\n\r\nVerdi 011 333\r\nNeri 0444");
     EXPECT_EQ(window->Text3->text(), QString());
-    EXPECT_EQ(listed(), (Rows{{" 1", "Rossi 06 111"}, {" 3", "Verdi 011 333"}, {" 4", "Neri 0444"}}));
+    EXPECT_EQ(listed(),
+              (Rows{{" 1", "Rossi 06 111"}, {" 3", "Verdi 011 333"}, {" 4", "Neri 0444"}}));
 }
 
 TEST_F(LineEditTest, TooShortATextEditsNothing) {
@@ -108,8 +109,8 @@ TEST_F(LineEditTest, NoStillPutsTheSearchBackAndListsAgain) {
     save();
     EXPECT_EQ(notebook(), phones);
     EXPECT_EQ(window->Text4->text(), QStringLiteral("rossi"));
-    EXPECT_EQ(title(), QStringLiteral(
-                           "Risultato della ricerca della stringa 'rossi' nel File note.txt:"));
+    EXPECT_EQ(title(),
+              QStringLiteral("Risultato della ricerca della stringa 'rossi' nel File note.txt:"));
     EXPECT_EQ(listed(), (Rows{{" 1", "Rossi 06 111"}}));
     EXPECT_EQ(messages, QStringList{});
 }
@@ -167,9 +168,8 @@ TEST_F(LineEditTest, ANumberWithoutItsLineChangesNothingAndSaysSo) {
         EXPECT_EQ(notebook(), phones);
         EXPECT_FALSE(messages.contains(QStringLiteral("Comando eseguito !")));
     }
-    EXPECT_EQ(redMessages,
-              (QStringList{"Il record n. 9 non esiste, nulla e' stato scritto !",
-                           "Il record n. 0 non esiste, nulla e' stato scritto !"}));
+    EXPECT_EQ(redMessages, (QStringList{"Il record n. 9 non esiste, nulla e' stato scritto !",
+                                        "Il record n. 0 non esiste, nulla e' stato scritto !"}));
 }
 
 TEST_F(LineEditTest, TheCallLogIsNeverSavedIntoButItsLinesCanGo) {

@@ -1,3 +1,4 @@
+#include "platform/win1252.h"
 #include "text/line_match.h"
 #include "text/notebook_lines.h"
 
@@ -65,7 +66,8 @@ TEST(NotebookChanges, OnlyTheNumberedLineChanges) {
 }
 
 TEST(NotebookChanges, ALineIsStoredInWindows1252WithCrLfAndNoBreakInside) {
-    EXPECT_EQ(storedLine(QString::fromUtf8("città €5")), "citt\xE0 \x80" "5\r\n");
+    EXPECT_EQ(storedLine(QString::fromUtf8("città €5")), "citt\xE0 \x80"
+                                                         "5\r\n");
     EXPECT_EQ(storedLine(QStringLiteral("a\r\nb\nc")), "a  b c\r\n");
     EXPECT_EQ(storedLine(QString::fromUtf8("日本")), "??\r\n");
 
@@ -96,11 +98,23 @@ TEST(LineMatch, UpperCaseOnBothSidesWithTheTextAsTyped) {
         {"È", "perchè", true},
         {"strasse", "Straße", true},
         {"ß", "STRASSE", true},
+        {"SS", "Straße", true},
+        {"ae", "Straße", false},
+        {"µg", "5 µG", true},
+        {"ÿ", "Ÿ", true},
+        {"œ", "ŒUVRE", true},
+        {"€", "costa 5€", true},
+        {"日本", "日本", false}, // no Windows-1252 form: stored as ??
+        {"?", "日本", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LineMatch(QString::fromUtf8(c.text)).matches(QString::fromUtf8(c.line)),
-                  c.matches)
+        EXPECT_EQ(
+            LineMatch(QString::fromUtf8(c.text)).matches(toWindows1252(QString::fromUtf8(c.line))),
+            c.matches)
             << c.text << " / " << c.line;
+    const LineMatch undefined(QStringLiteral("\u0081X"));
+    EXPECT_TRUE(undefined.matches("a\x81x"));
+    EXPECT_FALSE(undefined.matches("a\x81"));
 }
 
 } // namespace

@@ -40,8 +40,8 @@ TEST_F(TextListingTest, TheWholeListingSkipsEmptyLinesButCountsThem) {
 TEST_F(TextListingTest, ASearchIgnoresLetterCaseAndTakesTheTextAsTyped) {
     useNotebook("Rossi Mario 06 123\r\nBianchi\r\nROSSINI Ugo\r\nrossa\r\n il rosso\r\n");
     search(QStringLiteral("ros"));
-    EXPECT_EQ(title(), QStringLiteral(
-                           "Risultato della ricerca della stringa 'ros' nel File note.txt:"));
+    EXPECT_EQ(title(),
+              QStringLiteral("Risultato della ricerca della stringa 'ros' nel File note.txt:"));
     EXPECT_EQ(listed(), (Rows{{" 1", "Rossi Mario 06 123"},
                               {" 3", "ROSSINI Ugo"},
                               {" 4", "rossa"},
@@ -57,7 +57,8 @@ TEST_F(TextListingTest, ASearchIgnoresLetterCaseAndTakesTheTextAsTyped) {
 }
 
 TEST_F(TextListingTest, AccentedLettersMatchTheirCapitals) {
-    useNotebook("CITT\xC0 DI CASTELLO\r\nperch\xE9\r\nStra\xDF" "e\r\n");
+    useNotebook("CITT\xC0 DI CASTELLO\r\nperch\xE9\r\nStra\xDF"
+                "e\r\n");
     search(QString::fromUtf8("città"));
     EXPECT_EQ(listed(), (Rows{{" 1", QString::fromUtf8("CITTÀ DI CASTELLO")}}));
     search(QString::fromUtf8("PERCHÉ"));
@@ -78,7 +79,8 @@ TEST_F(TextListingTest, EveryKindOfLineEndEndsALine) {
         {"CR alone", "uno\rdue\r", {{" 1", "uno"}, {" 2", "due"}}},
         {"mixed", "uno\r\r\ndue\n\rtre", {{" 1", "uno"}, {" 3", "due"}, {" 5", "tre"}}},
         {"last line open", "uno\r\ndue", {{" 1", "uno"}, {" 2", "due"}}},
-        {"NUL and undefined bytes", QByteArray("a\0b\r\n\x81\x8D\r\n", 9),
+        {"NUL and undefined bytes",
+         QByteArray("a\0b\r\n\x81\x8D\r\n", 9),
          {{" 1", QString(QStringLiteral("a%1b")).arg(QChar(0))}, {" 2", "\u0081\u008D"}}},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,247 @@
+#include "app/main_window.h"
+#include "app/wiring.h"
+#include "bank_files.h"
+#include "platform/click_label.h"
+#include "platform/grid.h"
+#include "platform/text_box.h"
+#include "platform/win1252.h"
+#include "register_runs.h"
+#include "text/text_file.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QStringList>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <initializer_list>
+#include <random>
+#include <utility>
+#include <vector>
+
+// Times listing a notebook whole ("Leggi") and searching it ("Cerca") in the window, on
+// generated notebooks of 10,000, 100,000 and 1,000,000 lines, beside grep counting the same
+// lines of the same file in the same run. Every listing is checked against the lines the
+// notebook holds. Prints the times, their ratios and how the time per line grows from
+// 10,000 to 1,000,000.
+
+namespace {
+
+constexpr std::array<int, 3> sizes = {10'000, 100'000, 1'000'000};
+
+// Typed as a person types it, found capitalised in one line in thirteen: a search that finds
+// nothing shows its message for a real second.
+const QString searchText = QStringLiteral("bianchi");
+constexpr int searchEvery = 13;
+
+// The register the window starts on before it is switched to text mode; small, so that
+// start-up stays quick.
+constexpr int startMovements = 1'000;
+
+std::vector<QByteArray> windows1252(std::initializer_list<const char*> words) {
+    std::vector<QByteArray> bytes;
+    for (const char* word : words)
+        bytes.push_back(zorb::toWindows1252(QString::fromUtf8(word)));
+    return bytes;
+}
+
+// Phone-book lines as people keep them, mostly 35 to 50 bytes: surname, name, number,
+// address and now and then a note; accented letters are single Windows-1252 bytes. Only the
+// lines the search is to find hold its text.
+QByteArray notebookBytes(int lines) {
+    const std::vector<QByteArray> surnames = windows1252(
+        {"Rossi",   "Russo",    "Ferrari", "Esposito", "Romano",  "Colombo", "Ricci",  "Marino",
+         "Greco",   "Bruno",    "Gallo",   "Conti",    "De Luca", "Mancini", "Costa",  "Giordano",
+         "Rizzo",   "Lombardi", "Moretti", "Barbieri", "Fontana", "Santoro", "Caruso", "D'Angelo",
+         "Niccolò", "Bianco",   "Sala",    "Fabbri",   "Salvà",   "Mazzà"});
+    const std::vector<QByteArray> names =
+        windows1252({"Mario",  "Giuseppe", "Anna",   "Maria",   "Luca", "Ida",   "Nicolò", "Andrea",
+                     "Giulia", "Marco",    "Chiara", "Paolo",   "Sara", "Noè",   "Elena",  "Ugo",
+                     "Rita",   "Matteo",   "Silvia", "Lorenzo", "Zoë",  "Agnese"});
+    const std::vector<QByteArray> prefixes =
+        windows1252({"06", "02", "011", "051", "055", "081", "0471", "347", "333", "339"});
+    const std::vector<QByteArray> streets =
+        windows1252({"via Roma", "via Garibaldi", "via Mazzini", "corso Cavour", "via Dante",
+                     "p.za Verdi", "via Manzoni", "via Marconi", "via Po", "corso Italia",
+                     "via Forlì", "p.za Cantù", "vicolo Corto"});
+    // Most lines have no note.
+    const std::vector<QByteArray> notes = windows1252(
+        {"", "", "", "", "", "", "", "", "", " (ufficio)", " cell.", " int. 4", " però tardi"});
+    const QByteArray found = zorb::toWindows1252(QStringLiteral("Bianchi"));
+
+    std::mt19937 random(20240101);
+    const auto pick = [&random](const std::vector<QByteArray>& words) -> const QByteArray& {
+        return words[random() % words.size()];
+    };
+    QByteArray bytes;
+    bytes.reserve(qsizetype(lines) * 44);
+    for (int i = 0; i < lines; ++i) {
+        bytes += i % searchEvery == 0 ? found : pick(surnames);
+        bytes += ' ' + pick(names) + ' ' + pick(prefixes) + ' ';
+        bytes += QByteArray::number(100'000 + random() % 9'900'000) + ' ' + pick(streets) + ' ';
+        bytes += QByteArray::number(1 + random() % 200) + pick(notes) + "\r\n";
+    }
+    return bytes;
+}
+
+// How many of the lines the search finds.
+int foundLines(int lines) {
+    return (lines + searchEvery - 1) / searchEvery;
+}
+
+QString notebookName(int lines) {
+    return QStringLiteral("notebook%1.txt").arg(lines);
+}
+
+// The notebooks of every size, written once, and the window in text mode. The window is
+// started on a bank file and wired as the program wires it, so that a click on a button does
+// what it does for a person.
+class Notebooks {
+public:
+    Notebooks() {
+        for (const int n : sizes) {
+            QFile out(notebookName(n));
+            const QByteArray bytes = notebookBytes(n);
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+                qFatal("cannot write the notebook");
+            std::printf("%s: %d lines, %lld bytes\n", qPrintable(out.fileName()), n,
+                        qlonglong(bytes.size()));
+        }
+    }
+
+    // The window with the notebook of that size made current, as choosing it does.
+    zorb::MainWindow& window(int lines) {
+        if (!window_) {
+            window_ = &registers_.window(startMovements);
+            zorb::wireWindow(*window_);
+            emit window_->Label3->clicked();
+            if (window_->state.fileMode != 1)
+                qFatal("the window did not switch to text mode");
+        }
+        if (window_->state.textFileName != notebookName(lines)) {
+            window_->state.textFileName = notebookName(lines);
+            zorb::openTextFile(*window_);
+        }
+        return *window_;
+    }
+
+private:
+    Registers registers_; // the temporary directory, made current, and the started window
+    zorb::MainWindow* window_ = nullptr;
+};
+
+// A listing writes its lines from row 2 and keeps four empty rows below the last one; every
+// listing here has more lines than the grid's first twenty rows.
+void checkListed(zorb::MainWindow& w, int lines) {
+    if (w.Grid1->rows() != lines + 6)
+        qFatal("the grid holds %d rows after listing %d lines, not %d", w.Grid1->rows(), lines,
+               lines + 6);
+}
+
+// Clicks the button, lets the events the listing left run (they are part of its cost) and
+// checks the grid. One untimed click first, so that every timed one replaces a listing like
+// its own and not what the run before left.
+void timeClicks(benchmark::State& state, zorb::MainWindow& w, QPushButton* button, int listed) {
+    button->click();
+    QApplication::processEvents();
+    checkListed(w, listed);
+    for (auto _ : state) {
+        button->click();
+        QApplication::processEvents();
+        checkListed(w, listed);
+    }
+}
+
+void listNotebook(benchmark::State& state, Notebooks& notebooks, int lines) {
+    zorb::MainWindow& w = notebooks.window(lines);
+    timeClicks(state, w, w.Command1, lines);
+}
+
+void searchNotebook(benchmark::State& state, Notebooks& notebooks, int lines) {
+    zorb::MainWindow& w = notebooks.window(lines);
+    w.Text4->setText(searchText);
+    timeClicks(state, w, w.Command3, foundLines(lines));
+}
+
+// The whole process, fork and exec included, as a person timing grep sees it; its count is
+// checked like the grid.
+void grepCount(benchmark::State& state, const QStringList& arguments, int expected) {
+    for (auto _ : state) {
+        QProcess grep;
+        grep.start(QStringLiteral("grep"), arguments);
+        if (!grep.waitForFinished(-1) || grep.exitStatus() != QProcess::NormalExit ||
+            grep.exitCode() != 0)
+            qFatal("grep failed");
+        const int count = grep.readAllStandardOutput().trimmed().toInt();
+        if (count != expected)
+            qFatal("grep counted %d lines, not %d", count, expected);
+    }
+}
+
+// Every line of the notebooks has text, so the lines grep counts are the lines listed.
+void grepLines(benchmark::State& state, Notebooks&, int lines) {
+    grepCount(state, {QStringLiteral("-c"), QString(), notebookName(lines)}, lines);
+}
+
+void grepText(benchmark::State& state, Notebooks&, int lines) {
+    grepCount(state, {QStringLiteral("-c"), QStringLiteral("-i"), searchText, notebookName(lines)},
+              foundLines(lines));
+}
+
+struct Measured {
+    const char* name;
+    Measure<Notebooks> measure;
+};
+
+const std::array<Measured, 4> measured = {{
+    {"list_notebook", listNotebook},
+    {"grep_count_lines", grepLines},
+    {"search_notebook", searchNotebook},
+    {"grep_count_text", grepText},
+}};
+
+// Each operation of the program beside its baseline.
+const std::array<std::pair<const char*, const char*>, 2> compared = {{
+    {"list_notebook", "grep_count_lines"},
+    {"search_notebook", "grep_count_text"},
+}};
+
+void printSummary(MedianReporter& reporter) {
+    std::printf("\n%-16s %10s %10s %-17s %12s %8s %9s %8s\n", "operation", "lines", "ms",
+                "baseline", "baseline ms", "ratio", "ns/line", "growth");
+    for (const auto& [ours, baseline] : compared) {
+        double perLineAtFirst = 0;
+        for (const int n : sizes) {
+            const double oursTime = reporter.median(runName(ours, n));
+            const double baselineTime = reporter.median(runName(baseline, n));
+            if (oursTime <= 0 || baselineTime <= 0)
+                continue;
+            const double perLine = oursTime / n;
+            if (n == sizes.front())
+                perLineAtFirst = perLine;
+            // The time per line at the largest size over that at the smallest.
+            char growth[16] = "";
+            if (n == sizes.back() && perLineAtFirst > 0)
+                std::snprintf(growth, sizeof growth, "%.2f", perLine / perLineAtFirst);
+            std::printf("%-16s %10d %10.3f %-17s %12.3f %8.2f %9.1f %8s\n", ours, n, oursTime * 1e3,
+                        baseline, baselineTime * 1e3, oursTime / baselineTime, perLine * 1e9,
+                        growth);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return runRegisterBenchmarks<Notebooks>(
+        argc, argv,
+        [](Notebooks& notebooks) {
+            for (const Measured& m : measured)
+                for (const int n : sizes)
+                    addRun(notebooks, m.name, m.measure, n);
+        },
+        printSummary);
+}
