@@ -7,6 +7,7 @@
 #include "support/bank_files.h"
 #include "support/started_window.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,8 +21,8 @@ protected:
     void switchMode() { QTest::mouseClick(window->Label3, Qt::LeftButton); }
     QList<QWidget*> bankOnly() const {
         MainWindow& w = *window;
-        return {w.Label8, w.Label4, w.Command8, w.Command29, w.Command30,
-                w.Command25, w.Text5, w.Label11, w.Label7};
+        return {w.Label8,    w.Label4, w.Command8, w.Command29, w.Command30,
+                w.Command25, w.Text5,  w.Label11,  w.Label7};
     }
     bool shown(QWidget* control) const { return control->isVisibleTo(window.get()); }
     QStringList captions() const {
@@ -59,6 +60,10 @@ TEST_F(ModeSwitchTest, EachModeGivesTheWindowItsLayout) {
               QStringLiteral("Zorb v.1.0k by Q. Vasen - File: note.txt - Tue  22/12/2026  15:07"));
 
     window->Text3->setText(QStringLiteral(" 1"));
+    window->Command11->click(); // the record box's "x"
+    EXPECT_EQ(window->Text3->text(), QString());
+    EXPECT_EQ(window->Label12->text(), QStringLiteral("Record n."));
+    window->Text3->setText(QStringLiteral(" 1"));
     switchMode();
     EXPECT_EQ(window->state.fileMode, 0);
     EXPECT_EQ(window->Label3->text(), QStringLiteral("Banca"));
@@ -68,8 +73,8 @@ TEST_F(ModeSwitchTest, EachModeGivesTheWindowItsLayout) {
     for (QWidget* control : bankOnly())
         EXPECT_TRUE(shown(control)) << control->objectName().toStdString();
     EXPECT_EQ(text4Width(), 3855);
-    EXPECT_EQ(row(0), (QStringList{"Num", "Giorno", "Data", "Causale", "Movimento",
-                                   "Saldo Scalare"}));
+    EXPECT_EQ(row(0),
+              (QStringList{"Num", "Giorno", "Data", "Causale", "Movimento", "Saldo Scalare"}));
     EXPECT_EQ(captions(), (QStringList{"CONTO", "", ""}));
     EXPECT_TRUE(dialogs.transcript.empty());
 }
@@ -140,6 +145,15 @@ TEST_F(QuickFileTest, AMissingNotebookIsOfferedAndTheCallLogListed) {
     EXPECT_EQ(row(2), (QStringList{" 1", "Mon 05/03/01 14:22 02:35 0612345"}));
 }
 
+TEST_F(QuickFileTest, AFolderIsNotOfferedForCreation) {
+    QDir().mkdir(QStringLiteral("cartella"));
+    window->List3->addItems({"cartella"});
+    switchMode();
+    window->Command10->click();
+    EXPECT_EQ(redMessages, QStringList{"Il file cartella non si puo' leggere !"});
+    EXPECT_TRUE(dialogs.transcript.empty());
+}
+
 TEST_F(QuickFileTest, ABankFileOpensAndIsRead) {
     dir.write(QStringLiteral("conto"), bankFileOf({{"01/12/26", "STIPENDIO", "1000000"}}));
     window->List2->addItems({"altro", "conto"});
@@ -155,8 +169,7 @@ TEST_F(StartInTextModeTest, TheRegisterIsNotReadAndTheCallLogIs) {
     dir.write(QStringLiteral("zorb.log"), "Mon 05/03/01 14:22 02:35 0612345\r\n");
     start();
     EXPECT_EQ(window->state.fileMode, 1);
-    EXPECT_EQ(window->Grid1->textMatrix(2, 1),
-              QStringLiteral("Mon 05/03/01 14:22 02:35 0612345"));
+    EXPECT_EQ(window->Grid1->textMatrix(2, 1), QStringLiteral("Mon 05/03/01 14:22 02:35 0612345"));
     EXPECT_TRUE(dialogs.transcript.empty()); // the missing bank file was not read
 }
 
