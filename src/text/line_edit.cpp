@@ -6,30 +6,20 @@
 #include "bank/register_read.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/numeric_value.h"
 #include "platform/text_box.h"
 #include "text/notebook_changes.h"
 #include "text/notebook_texts.h"
-
-#include <cmath>
 
 namespace zorb {
 
 namespace {
 
-// The line the record box names; 0, which is no line, for anything but a whole number.
-qint64 lineNumberOf(const QString& recordBox) {
-    const double value = numericValue(recordBox);
-    return value >= 1 && value < 1e15 && value == std::floor(value) ? qint64(value) : 0;
-}
-
 QString changeNotebook(const QString& fileName, const QString& recordBox, const QString& text,
                        bool deleteRequest) {
     if (recordBox.isEmpty())
         return appendNotebookLine(fileName, text);
-    const qint64 number = lineNumberOf(recordBox);
-    return deleteRequest ? removeNotebookLine(fileName, number)
-                         : replaceNotebookLine(fileName, number, text);
+    return deleteRequest ? removeNotebookLine(fileName, recordBox)
+                         : replaceNotebookLine(fileName, recordBox, text);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "text/notebook_changes.h"
 
+#include "platform/blanks.h"
+#include "platform/numeric_value.h"
 #include "platform/safe_append.h"
 #include "platform/safe_replace.h"
 #include "platform/whole_file.h"
@@ -7,6 +9,7 @@
 
 #include <QFile>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -14,15 +17,22 @@ namespace zorb {
 
 namespace {
 
-using Change = std::function<std::optional<QByteArray>(QByteArrayView)>;
+using Change = std::function<std::optional<QByteArray>(QByteArrayView, qint64)>;
 
-QString changeFile(const QString& fileName, qint64 number, const Change& change) {
+// The line the record box names; 0, which is no line, for anything but a whole number.
+qint64 lineNumberOf(const QString& recordBox) {
+    const double value = numericValue(recordBox);
+    return value >= 1 && value < 1e15 && value == std::floor(value) ? qint64(value) : 0;
+}
+
+QString changeFile(const QString& fileName, const QString& recordBox, const Change& change) {
     QByteArray bytes;
     if (const QString failure = readBeforeChange(fileName, bytes); !failure.isEmpty())
         return failure;
-    const std::optional<QByteArray> changed = change(bytes);
+    const std::optional<QByteArray> changed = change(bytes, lineNumberOf(recordBox));
     if (!changed)
-        return QStringLiteral("Il record n. %1 non esiste, nulla e' stato scritto !").arg(number);
+        return QStringLiteral("Il record n. %1 non esiste, nulla e' stato scritto !")
+            .arg(trimBlanks(recordBox));
     return replaceFailureText(fileName, replaceFile(fileName, *changed));
 }
 
@@ -42,15 +52,15 @@ QString appendNotebookLine(const QString& fileName, const QString& text) {
                              appendToFile(fileName, appendedLine(lastByteOf(fileName), text)));
 }
 
-QString replaceNotebookLine(const QString& fileName, qint64 number, const QString& text) {
-    return changeFile(fileName, number, [number, &text](QByteArrayView file) {
+QString replaceNotebookLine(const QString& fileName, const QString& recordBox,
+                            const QString& text) {
+    return changeFile(fileName, recordBox, [&text](QByteArrayView file, qint64 number) {
         return withLineReplaced(file, number, text);
     });
 }
 
-QString removeNotebookLine(const QString& fileName, qint64 number) {
-    return changeFile(fileName, number,
-                      [number](QByteArrayView file) { return withLineRemoved(file, number); });
+QString removeNotebookLine(const QString& fileName, const QString& recordBox) {
+    return changeFile(fileName, recordBox, withLineRemoved);
 }
 
 } // namespace zorb

@@ -8,7 +8,9 @@ namespace zorb {
 // line in one checked append or the whole file through the one safe replace, and returns the
 // red message when nothing was changed; empty when the change is made.
 QString appendNotebookLine(const QString& fileName, const QString& text);
-QString replaceNotebookLine(const QString& fileName, qint64 number, const QString& text);
-QString removeNotebookLine(const QString& fileName, qint64 number);
+// The line to replace or remove is the one the record box names; a box that names none (a
+// number past the last line, or no whole number) changes nothing and says so.
+QString replaceNotebookLine(const QString& fileName, const QString& recordBox, const QString& text);
+QString removeNotebookLine(const QString& fileName, const QString& recordBox);
 
 } // namespace zorb

@@ -169,7 +169,7 @@ TEST_F(LineEditTest, ANumberWithoutItsLineChangesNothingAndSaysSo) {
         EXPECT_FALSE(messages.contains(QStringLiteral("Comando eseguito !")));
     }
     EXPECT_EQ(redMessages, (QStringList{"Il record n. 9 non esiste, nulla e' stato scritto !",
-                                        "Il record n. 0 non esiste, nulla e' stato scritto !"}));
+                                        "Il record n. abc non esiste, nulla e' stato scritto !"}));
 }
 
 TEST_F(LineEditTest, TheCallLogIsNeverSavedIntoButItsLinesCanGo) {
