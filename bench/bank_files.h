@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/serial_line.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,6 +32,7 @@ private:
     std::map<int, QString> files_;
     zorb::MessageBoxDialogs dialogs_;
     zorb::SystemClock clock_;
+    zorb::SystemSerialLine serial_;
     std::unique_ptr<zorb::MainWindow> window_;
     int windowSize_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "platform/application_setup.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/serial_line.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
 
     zorb::MessageBoxDialogs dialogs;
     zorb::SystemClock clock;
+    zorb::SystemSerialLine serial;
     // Start-up reads the register and lets the window catch up once.
-    const auto window = startOnBankFile({dialogs, clock}, bankFile);
+    const auto window = startOnBankFile({dialogs, clock, serial}, bankFile);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/help_texts.h"
 #include "app/main_window.h"
 #include "app/message_line.h"
+#include "app/window_drag.h"
 #include "platform/click_label.h"
 #include "platform/drag_panel.h"
 #include "platform/grid.h"
@@ -119,25 +120,6 @@ void installHelpChoices(MainWindow& w) {
     h->hideOver(w.File1->viewport());
 }
 
-void connectHelpLineDrag(MainWindow& w) {
-    QObject::connect(w.Text2, &MemoBox::mousePressed, &w, [&w](QPoint position) {
-        w.state.dragStartX = position.x();
-        w.state.dragStartY = position.y();
-        w.state.dragging = 1;
-    });
-    QObject::connect(w.Text2, &MemoBox::mouseMoved, &w, [&w](QPoint position, Qt::MouseButtons) {
-        if (w.state.dragging != 1)
-            return;
-        const QPoint at = w.Text2->pos();
-        w.Text2->move(at.x() + position.x() - int(w.state.dragStartX),
-                      at.y() + position.y() - int(w.state.dragStartY));
-    });
-    QObject::connect(w.Text2, &MemoBox::mouseReleased, &w, [&w](QPoint) {
-        w.state.dragging = 0;
-        focusGrid(w);
-    });
-}
-
 } // namespace
 
 void initHelpTexts(MainWindow& w) {
@@ -177,7 +159,7 @@ void hideHelpLine(MainWindow& w) {
 
 void connectHelpLine(MainWindow& w) {
     QObject::connect(w.Command6, &QPushButton::clicked, &w, [&w] { toggleHelp(w); });
-    connectHelpLineDrag(w);
+    connectDrag(w, w.Text2, focusGrid);
     QObject::connect(w.Text2, &MemoBox::keyReleased, &w, [&w](int keyCode) {
         w.state.lastKeyCode = keyCode;
         listTextFile(w);

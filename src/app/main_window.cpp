@@ -104,7 +104,8 @@ QSize clientTwips(const QWidget& window) {
 
 } // namespace
 
-MainWindow::MainWindow(Services services) : dialogs(services.dialogs), clock(services.clock) {
+MainWindow::MainWindow(Services services)
+    : dialogs(services.dialogs), clock(services.clock), serial(services.serial) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zorb by Q. Vasen"));
     setWindowIcon(zorbIcon());
@@ -221,6 +222,10 @@ MainWindow::MainWindow(Services services) : dialogs(services.dialogs), clock(ser
         button(Picture1, "Command24", QStringLiteral("salva"), twipsRect(960, 960, 735, 255));
     Command31 =
         button(Picture1, "Command31", QStringLiteral("annulla"), twipsRect(1800, 960, 855, 255));
+    // Enter clicks the focused button here: a dial hands the focus to "off", a logged call
+    // picked up to "on".
+    for (QPushButton* b : {Command21, Command18, Command19, Command20, Command24, Command31})
+        b->setAutoDefault(true);
     Command24->hide();
     Command31->hide();
     Picture1->hide();

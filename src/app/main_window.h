@@ -18,11 +18,13 @@ class Dialogs;
 class DragPanel;
 class Grid;
 class MemoBox;
+class SerialLine;
 class TextBox;
 
 struct Services {
     Dialogs& dialogs;
     Clock& clock;
+    SerialLine& serial;
 };
 
 // The one window: every control under its own name, the shared state and the services.
@@ -34,6 +36,7 @@ public:
 
     Dialogs& dialogs;
     Clock& clock;
+    SerialLine& serial;
     SharedState state;
 
     // Asked before the window closes; the close goes ahead only when it answers true.

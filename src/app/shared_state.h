@@ -35,6 +35,11 @@ struct SharedState {
     double dragStartX = 0;
     double dragStartY = 0;
 
+    // The telephone.
+    int callDialled = 0; // 1 after the first dial that went out
+    QDateTime callStart; // when the last call was dialled
+    QString callLogLine; // its log line, begun at the dial and ended when logged
+
     // Register reading.
     QString searchText;
     int searchMode = 0;

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "bank/entry/entry_strip.h"
 #include "bank/grid_commands.h"
+#include "phone/dialer.h"
 #include "platform/click_label.h"
 
 #include <QPushButton>
@@ -23,6 +24,7 @@ void wireWindow(MainWindow& w) {
     connectQuickFiles(w);
     connectRegister(w);
     connectEntryStrip(w);
+    connectDialer(w);
 }
 
 } // namespace zorb

@@ -11,8 +11,12 @@ const QString crLf = QStringLiteral("\r\n");
 
 } // namespace
 
+QString callLogName() {
+    return QStringLiteral("zorb.log");
+}
+
 bool isCallLog(const QString& fileName) {
-    return fileName == QLatin1String("zorb.log");
+    return fileName == callLogName();
 }
 
 QString listingTitle(const QString& fileName, const QString& text) {

@@ -4,6 +4,8 @@
 
 namespace zorb {
 
+// The call log's bare name: it lies in the current directory.
+QString callLogName();
 // The call log is the file named exactly so: a path ending in it, or the name in other
 // letters, is an ordinary notebook.
 bool isCallLog(const QString& fileName);

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/message_line.h"
+#include "phone/call_log.h"
 #include "platform/click_label.h"
 #include "platform/clock.h"
 #include "platform/grid.h"
@@ -34,8 +35,11 @@ void textBoxKeyReleased(MainWindow& w, int keyCode) {
 void pickUpTextLine(MainWindow& w) {
     const Grid& grid = *w.Grid1;
     w.Text3->setText(grid.textMatrix(grid.row(), 0));
-    if (!w.Text3->text().isEmpty())
-        w.Text4->setText(grid.textMatrix(grid.row(), 1));
+    if (w.Text3->text().isEmpty())
+        return;
+    w.Text4->setText(grid.textMatrix(grid.row(), 1));
+    if (isCallLog(w.state.textFileName))
+        pickLoggedCall(w);
 }
 
 } // namespace zorb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "platform/serial_line.h"
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
 #include "support/scripted_dialogs.h"
@@ -21,6 +22,7 @@ protected:
     TempDir dir;
     ScriptedDialogs dialogs;
     FakeClock clock;
+    SystemSerialLine serial; // tests point its port at a pseudo-terminal
     std::unique_ptr<MainWindow> window;
 };
 

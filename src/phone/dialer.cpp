@@ -1,0 +1,130 @@
+#include "phone/dialer.h"
+
+#include "app/main_window.h"
+#include "app/message_line.h"
+#include "app/window_drag.h"
+#include "phone/call_log.h"
+#include "phone/call_log_lines.h"
+#include "phone/dial_rules.h"
+#include "platform/click_label.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/drag_panel.h"
+#include "platform/serial_line.h"
+#include "platform/text_box.h"
+
+#include <QPushButton>
+
+namespace zorb {
+
+namespace {
+
+void hideLogButtons(MainWindow& w) {
+    w.Command24->hide();
+    w.Command31->hide();
+}
+
+} // namespace
+
+void pickNumber(MainWindow& w) {
+    if (w.state.fileMode != 1 || !w.Text4->hasSelectedText())
+        return;
+    const QString digits = digitsOf(w.Text4->selectedText());
+    if (digits.isEmpty())
+        return;
+    w.Picture5->hide();
+    w.Picture1->show();
+    w.Text8->setText(digits);
+}
+
+void addPrefix(MainWindow& w, const QString& prefix) {
+    const QString number = withPrefix(w.Text8->text(), prefix);
+    if (number != w.Text8->text())
+        w.Text8->setText(number);
+}
+
+void dialNumber(MainWindow& w) {
+    SharedState& s = w.state;
+    hideLogButtons(w);
+    const QString number = w.Text8->text();
+    if (number.isEmpty())
+        return;
+    // Every step is tried even after one fails, and any failure is reported once.
+    SerialLine& line = w.serial;
+    bool ok = !line.isOpen() || line.close();
+    ok = line.setSettings(s.workStrings[11]) && ok;
+    ok = line.setPort(s.workStrings[12]) && ok;
+    ok = line.open() && ok;
+    ok = line.write(dialCommand(number)) && ok;
+    if (!ok) {
+        w.dialogs.showOk(QStringLiteral("ZORB"),
+                         QStringLiteral("Attenzione ! Errore nei settaggi della com ! ") +
+                             s.workStrings[11] + QStringLiteral(" com ") + s.workStrings[12],
+                         DialogIcon::None);
+        return;
+    }
+    s.callDialled = 1;
+    s.callStart = w.clock.now();
+    s.callLogLine = dialStamp(s.callStart);
+    w.clock.letEventsRun();
+    s.messageText = QStringLiteral("Alza la cornetta ! ed invio a fine");
+    showStatus(w);
+    w.Command19->setFocus();
+}
+
+void releaseModem(MainWindow& w) {
+    SharedState& s = w.state;
+    SerialLine& line = w.serial;
+    if (s.callDialled != 1 || !line.isOpen()) {
+        hideMessage(w);
+        return;
+    }
+    const bool reset = line.write(modemResetCommand());
+    w.clock.letEventsRun();
+    // The port stays open through the message's time: another "off" meanwhile resets again.
+    if (reset)
+        showNotice(w, QStringLiteral("Chiusura linea modem"));
+    else
+        showFailure(w, QStringLiteral("Errore sulla porta del modem: atz0 non inviato, la "
+                                      "linea puo' restare impegnata !"));
+    w.Command24->show();
+    w.Command31->show();
+    const QString status = QStringLiteral("A fine telefonata Salva o annulla !");
+    s.messageText = status;
+    showStatus(w);
+    w.Command24->setFocus();
+    if (!line.close()) {
+        showFailure(w, QStringLiteral("Errore sulla porta del modem: la porta non si e' chiusa !"));
+        s.messageText = status;
+        showStatus(w);
+    }
+}
+
+void closeCallWindow(MainWindow& w) {
+    releaseModem(w);
+    hideLogButtons(w);
+    w.Picture1->hide();
+    hideMessage(w);
+}
+
+void giveUpLogging(MainWindow& w) {
+    hideLogButtons(w);
+    hideMessage(w);
+}
+
+void connectDialer(MainWindow& w) {
+    QObject::connect(w.Text4, &TextBox::mouseReleased, &w, [&w] { pickNumber(w); });
+    const std::pair<QPushButton*, void (*)(MainWindow&)> buttons[] = {
+        {w.Command18, dialNumber},    {w.Command19, releaseModem}, {w.Command21, closeCallWindow},
+        {w.Command31, giveUpLogging}, {w.Command24, logCall},
+    };
+    for (const auto& [button, handler] : buttons)
+        QObject::connect(button, &QPushButton::clicked, &w, [&w, handler] { handler(w); });
+    QObject::connect(w.Command20, &QPushButton::clicked, w.Text8, &TextBox::clear);
+    for (ClickLabel* label : {w.Label6, w.Label9, w.Label13, w.Label15})
+        QObject::connect(label, &ClickLabel::clicked, &w,
+                         [&w, label] { addPrefix(w, label->text()); });
+    connectDrag(w, w.Picture1);
+}
+
+} // namespace zorb

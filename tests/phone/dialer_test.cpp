@@ -1,0 +1,186 @@
+#include "phone/call_log_lines.h"
+#include "phone/phone_fixture.h"
+#include "platform/click_label.h"
+#include "platform/drag_panel.h"
+#include "platform/memo_box.h"
+#include "platform/serial_line.h"
+#include "platform/text_box.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+namespace zorb::test {
+namespace {
+
+class DialerTest : public PhoneTest {};
+
+TEST_F(DialerTest, PickingDigitsOpensTheCallWindow) {
+    window->Picture5->show();
+    selectInTextBox(QStringLiteral("Rossi 12-345 67 (casa) via Roma 3"), 6, 16);
+    EXPECT_TRUE(visible(window->Picture1));
+    EXPECT_FALSE(visible(window->Picture5));
+    EXPECT_EQ(window->Text8->text(), QStringLiteral("1234567"));
+}
+
+TEST_F(DialerTest, NoDigitsNoSelectionOrBankModeOpenNothing) {
+    window->Text8->setText(QStringLiteral("0612345678"));
+    selectInTextBox(QStringLiteral("Rossi (casa)"), 0, 12);
+    selectInTextBox(QStringLiteral("0612345678"), 0, 0);
+    EXPECT_FALSE(visible(window->Picture1));
+
+    clickModeLabel();
+    ASSERT_EQ(window->state.fileMode, 0);
+    selectInTextBox(QStringLiteral("123"), 0, 3);
+    EXPECT_FALSE(visible(window->Picture1));
+    EXPECT_EQ(window->Text8->text(), QStringLiteral("0612345678"));
+}
+
+TEST_F(DialerTest, APrefixIsAddedOnceAndClsEmptiesTheNumber) {
+    window->Label6->setText(QStringLiteral("0039"));
+    openCallWindow(QStringLiteral("0612345678"));
+    click(window->Label15);
+    click(window->Label15);
+    EXPECT_EQ(window->Text8->text(), QStringLiteral("*67#0612345678"));
+    click(window->Label6);
+    EXPECT_EQ(window->Text8->text(), QStringLiteral("0039*67#0612345678"));
+    click(window->Command20);
+    EXPECT_EQ(window->Text8->text(), QString());
+    click(window->Label15);
+    EXPECT_EQ(window->Text8->text(), QStringLiteral("*67#"));
+}
+
+TEST_F(DialerTest, OnDialsAndEnterOnOffReleasesTheLine) {
+    openCallWindow(QStringLiteral("0612345678"));
+    click(window->Label15);
+    click(window->Command18);
+    EXPECT_EQ(modem.received(), QByteArray("atdt*67#0612345678\r\n"));
+    EXPECT_EQ(shownMessage(), QStringLiteral("Alza la cornetta ! ed invio a fine"));
+    EXPECT_TRUE(window->Command19->hasFocus());
+    EXPECT_EQ(window->state.callDialled, 1);
+    EXPECT_EQ(window->state.callStart, clock.current);
+    EXPECT_EQ(window->state.callLogLine, dialStamp(clock.current));
+
+    bool openDuringNotice = false;
+    duringNextMessage([&] { openDuringNotice = window->serial.isOpen(); });
+    QTest::keyClick(window->Command19, Qt::Key_Return);
+    EXPECT_EQ(modem.received(), QByteArray("atz0\r\n"));
+    EXPECT_TRUE(openDuringNotice);
+    EXPECT_FALSE(window->serial.isOpen());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Chiusura linea modem")});
+    EXPECT_TRUE(redMessages.isEmpty());
+    EXPECT_TRUE(visible(window->Command24));
+    EXPECT_TRUE(visible(window->Command31));
+    EXPECT_TRUE(window->Command24->hasFocus());
+    EXPECT_EQ(shownMessage(), QStringLiteral("A fine telefonata Salva o annulla !"));
+
+    // Released: "off" again only hides the message line.
+    click(window->Command19);
+    EXPECT_EQ(modem.received(), QByteArray());
+    EXPECT_EQ(shownMessage(), QString());
+}
+
+TEST_F(DialerTest, ASecondOnWhileDiallingDialsAgain) {
+    openCallWindow(QStringLiteral("0612345678"));
+    click(window->Command18);
+    clock.current = clock.current.addSecs(40);
+    click(window->Command18);
+    EXPECT_EQ(modem.received(), QByteArray("atdt0612345678\r\natdt0612345678\r\n"));
+    EXPECT_EQ(window->state.callStart, clock.current);
+    EXPECT_TRUE(window->serial.isOpen());
+}
+
+TEST_F(DialerTest, XWhileDiallingReleasesClosesAndLogsNothing) {
+    openCallWindow(QStringLiteral("0612345678"));
+    click(window->Command18);
+    click(window->Command21);
+    EXPECT_EQ(modem.received(), QByteArray("atdt0612345678\r\natz0\r\n"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Chiusura linea modem")});
+    EXPECT_FALSE(window->serial.isOpen());
+    EXPECT_FALSE(visible(window->Picture1));
+    EXPECT_FALSE(visible(window->Command24));
+    EXPECT_FALSE(visible(window->Command31));
+    EXPECT_EQ(shownMessage(), QString());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("zorb.log")));
+    // The window keeps its number for the next time.
+    openCallWindow(QStringLiteral("0612345678"));
+}
+
+TEST_F(DialerTest, APortThatFailsGivesTheSettingsBox) {
+    struct Case {
+        QString settings;
+        QString port;
+    };
+    const Case cases[] = {
+        {QStringLiteral("9600,n,8,1"), QStringLiteral("/dev/zorb-no-such-port")},
+        {QStringLiteral("9600,x,8,1"), modem.device()},
+        {QStringLiteral("9600,n,8,1"), QStringLiteral("COM1")},
+        {QString(), QString()}, // no serial line in the configuration
+    };
+    openCallWindow(QStringLiteral("0612345678"));
+    for (const Case& c : cases) {
+        window->state.workStrings[11] = c.settings;
+        window->state.workStrings[12] = c.port;
+        dialogs.expectBox();
+        click(window->Command18);
+        ASSERT_FALSE(dialogs.transcript.empty());
+        EXPECT_EQ(dialogs.transcript.back().title, QStringLiteral("ZORB"));
+        EXPECT_EQ(dialogs.transcript.back().text,
+                  QStringLiteral("Attenzione ! Errore nei settaggi della com ! ") + c.settings +
+                      QStringLiteral(" com ") + c.port);
+        EXPECT_EQ(window->state.callDialled, 0);
+        EXPECT_EQ(shownMessage(), QString());
+        window->serial.close();
+    }
+    // With no dial that went out, "off" sends nothing.
+    modem.received();
+    click(window->Command19);
+    EXPECT_EQ(modem.received(), QByteArray());
+}
+
+TEST_F(DialerTest, AnEmptyNumberBoxDialsNothing) {
+    openCallWindow(QStringLiteral("0612345678"));
+    click(window->Command18);
+    click(window->Command19);
+    ASSERT_TRUE(visible(window->Command24));
+    modem.received();
+    click(window->Command20);
+    click(window->Command18);
+    EXPECT_FALSE(visible(window->Command24));
+    EXPECT_FALSE(visible(window->Command31));
+    EXPECT_EQ(modem.received(), QByteArray());
+}
+
+TEST_F(DialerTest, ControlCharactersNeverReachTheModem) {
+    openCallWindow(QStringLiteral("0612345678"));
+    window->Text8->setText(QStringLiteral("06\r\nath1\t2"));
+    click(window->Command18);
+    EXPECT_EQ(modem.received(), QByteArray("atdt06ath12\r\n"));
+}
+
+TEST_F(DialerTest, AModemGoneAwayIsReportedOnRelease) {
+    openCallWindow(QStringLiteral("0612345678"));
+    click(window->Command18);
+    modem.hangUp();
+    click(window->Command19);
+    EXPECT_EQ(redMessages.value(0),
+              QStringLiteral("Errore sulla porta del modem: atz0 non inviato, la linea puo' "
+                             "restare impegnata !"));
+    EXPECT_FALSE(messages.contains(QStringLiteral("Chiusura linea modem")));
+    // The call happened: it can still be logged.
+    EXPECT_TRUE(visible(window->Command24));
+    EXPECT_EQ(shownMessage(), QStringLiteral("A fine telefonata Salva o annulla !"));
+}
+
+TEST_F(DialerTest, TheCallWindowIsDraggedByItsBackground) {
+    openCallWindow(QStringLiteral("0612345678"));
+    const QPoint before = window->Picture1->pos();
+    QTest::mousePress(window->Picture1, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(window->Picture1, QPoint(25, 20));
+    QTest::mouseRelease(window->Picture1, Qt::LeftButton, {}, QPoint(25, 20));
+    EXPECT_EQ(window->Picture1->pos(), before + QPoint(20, 15));
+    EXPECT_EQ(window->state.dragging, 0);
+}
+
+} // namespace
+} // namespace zorb::test
