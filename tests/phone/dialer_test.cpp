@@ -172,6 +172,23 @@ TEST_F(DialerTest, AModemGoneAwayIsReportedOnRelease) {
     EXPECT_EQ(shownMessage(), QStringLiteral("A fine telefonata Salva o annulla !"));
 }
 
+TEST_F(DialerTest, APortThatWillNotCloseIsReported) {
+    openCallWindow(QStringLiteral("0612345678"));
+    click(window->Command18);
+    const QDateTime dialled = clock.current;
+    serial.closeFails = true;
+    clock.current = clock.current.addSecs(5);
+    dialogs.expectBox(); // the close before the open fails
+    click(window->Command18);
+    EXPECT_EQ(window->state.callStart, dialled);
+
+    click(window->Command19);
+    EXPECT_EQ(redMessages, QStringList{QStringLiteral(
+                               "Errore sulla porta del modem: la porta non si e' chiusa !")});
+    EXPECT_EQ(shownMessage(), QStringLiteral("A fine telefonata Salva o annulla !"));
+    EXPECT_TRUE(visible(window->Command24));
+}
+
 TEST_F(DialerTest, TheCallWindowIsDraggedByItsBackground) {
     openCallWindow(QStringLiteral("0612345678"));
     const QPoint before = window->Picture1->pos();

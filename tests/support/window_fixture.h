@@ -12,6 +12,13 @@
 
 namespace zorb::test {
 
+// The real serial line, whose close can be made to report a failure (the port still closes).
+class SerialLineWithFaults : public SystemSerialLine {
+public:
+    bool closeFails = false;
+    bool close() override { return SystemSerialLine::close() && !closeFails; }
+};
+
 // The real window with the test services, wired as the program wires it, in a fresh
 // current directory. Write files first, then start() shows the window, which runs start-up.
 class WindowTest : public ::testing::Test {
@@ -22,7 +29,7 @@ protected:
     TempDir dir;
     ScriptedDialogs dialogs;
     FakeClock clock;
-    SystemSerialLine serial; // tests point its port at a pseudo-terminal
+    SerialLineWithFaults serial; // tests point its port at a pseudo-terminal
     std::unique_ptr<MainWindow> window;
 };
 
