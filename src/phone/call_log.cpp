@@ -11,11 +11,15 @@
 #include "text/notebook_texts.h"
 
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace zorb {
 
 void logCall(MainWindow& w) {
     SharedState& s = w.state;
+    if (s.loggingCall)
+        return;
+    const QScopedValueRollback logging(s.loggingCall, true);
     if (s.callDialled == 1) {
         s.callLogLine = loggedCallLine(s.callLogLine, s.callStart.secsTo(w.clock.now()),
                                        w.Text8->text(), w.Text4->text());

@@ -59,6 +59,17 @@ TEST_F(CallLogTest, TheLoggedLineHoldsStampDurationAndEntry) {
     }
 }
 
+TEST_F(CallLogTest, ADoubleClickOnSalvaLogsTheCallOnce) {
+    openCallWindow(QStringLiteral("0612345678"));
+    click(window->Command18);
+    click(window->Command19);
+    // The second click of a double click comes while the first one's notice is shown.
+    duringNextMessage([&] { click(window->Command24); });
+    click(window->Command24);
+    EXPECT_EQ(notebook(QStringLiteral("zorb.log")),
+              QByteArray("Tue 22/12/26 15:07 00:01 0612345678\r\n"));
+}
+
 TEST_F(CallLogTest, ALoggedCallIsPickedUpDialledAgainAndListedBelow) {
     useNotebook("Mon 05/03/01 14:22 02:35 0612345678 Rossi Mario\r\n", QStringLiteral("zorb.log"));
     clickRead();

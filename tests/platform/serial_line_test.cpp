@@ -1,6 +1,9 @@
 #include "platform/serial_line.h"
 #include "support/pseudo_terminal.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace zorb {
@@ -40,6 +43,19 @@ TEST(SystemSerialLine, SaysWhatFailed) {
     ASSERT_TRUE(line.setPort(QStringLiteral("/dev/zorb-no-such-port")));
     EXPECT_FALSE(line.open());
     EXPECT_FALSE(line.isOpen());
+
+    // A path to an ordinary file is no serial device: it is not opened, nor written.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("notes.txt"));
+    QFile notes(file);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("keep");
+    notes.close();
+    ASSERT_TRUE(line.setPort(file));
+    EXPECT_FALSE(line.open());
+    EXPECT_FALSE(line.write("atdt1\r\n"));
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notes.readAll(), QByteArray("keep"));
 
     PseudoTerminal modem;
     ASSERT_TRUE(line.setPort(modem.device()));
