@@ -4,6 +4,7 @@
 #include "app/message_line.h"
 #include "bank/register_read.h"
 #include "phone/call_log_lines.h"
+#include "phone/dialer.h"
 #include "platform/clock.h"
 #include "platform/drag_panel.h"
 #include "platform/text_box.h"
@@ -32,8 +33,7 @@ void logCall(MainWindow& w) {
     }
     hideMessage(w);
     w.clock.letEventsRun();
-    w.Command24->hide();
-    w.Command31->hide();
+    hideLogButtons(w);
     w.clock.letEventsRun();
     if (isCallLog(s.textFileName))
         readCommand(w);

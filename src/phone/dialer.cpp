@@ -17,15 +17,6 @@
 
 namespace zorb {
 
-namespace {
-
-void hideLogButtons(MainWindow& w) {
-    w.Command24->hide();
-    w.Command31->hide();
-}
-
-} // namespace
-
 void pickNumber(MainWindow& w) {
     if (w.state.fileMode != 1 || !w.Text4->hasSelectedText())
         return;
@@ -98,6 +89,11 @@ void releaseModem(MainWindow& w) {
         s.messageText = status;
         showStatus(w);
     }
+}
+
+void hideLogButtons(MainWindow& w) {
+    w.Command24->hide();
+    w.Command31->hide();
 }
 
 void closeCallWindow(MainWindow& w) {

@@ -12,7 +12,8 @@ void addPrefix(MainWindow& w, const QString& prefix);
 void dialNumber(MainWindow& w);   // "on"
 void releaseModem(MainWindow& w); // "off"
 void closeCallWindow(MainWindow& w);
-void giveUpLogging(MainWindow& w); // "annulla"
+void hideLogButtons(MainWindow& w); // "salva" and "annulla"
+void giveUpLogging(MainWindow& w);  // "annulla"
 
 // Wires the call window's controls and the text box's mouse release.
 void connectDialer(MainWindow& w);
