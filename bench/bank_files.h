@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/printer.h"
 #include "platform/serial_line.h"
 
 #include <QByteArray>
@@ -33,6 +34,7 @@ private:
     zorb::MessageBoxDialogs dialogs_;
     zorb::SystemClock clock_;
     zorb::SystemSerialLine serial_;
+    zorb::SystemPrinter printer_;
     std::unique_ptr<zorb::MainWindow> window_;
     int windowSize_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "platform/application_setup.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/printer.h"
 #include "platform/serial_line.h"
 
 #include <QApplication>
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
     zorb::MessageBoxDialogs dialogs;
     zorb::SystemClock clock;
     zorb::SystemSerialLine serial;
+    zorb::SystemPrinter printer;
     // Start-up reads the register and lets the window catch up once.
-    const auto window = startOnBankFile({dialogs, clock, serial}, bankFile);
+    const auto window = startOnBankFile({dialogs, clock, serial, printer}, bankFile);
     return 0;
 }

@@ -4,7 +4,7 @@
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev poppler-utils
   fonts-liberation fonts-dejavu-core
 )
 

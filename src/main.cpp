@@ -3,6 +3,7 @@
 #include "platform/application_setup.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/printer.h"
 #include "platform/serial_line.h"
 
 #include <QApplication>
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
     zorb::MessageBoxDialogs dialogs;
     zorb::SystemClock clock;
     zorb::SystemSerialLine serial;
-    zorb::MainWindow window({dialogs, clock, serial});
+    zorb::SystemPrinter printer;
+    zorb::MainWindow window({dialogs, clock, serial, printer});
     zorb::wireWindow(window);
     window.show();
     return app.exec();

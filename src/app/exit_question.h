@@ -4,7 +4,7 @@ namespace zorb {
 
 class MainWindow;
 
-// Asked before the window closes: true (Yes) lets it close.
+// Asked before the window closes: true (Yes) lets it close, once an open print job is ended.
 bool confirmExit(MainWindow& w);
 
 } // namespace zorb

@@ -105,7 +105,8 @@ QSize clientTwips(const QWidget& window) {
 } // namespace
 
 MainWindow::MainWindow(Services services)
-    : dialogs(services.dialogs), clock(services.clock), serial(services.serial) {
+    : dialogs(services.dialogs), clock(services.clock), serial(services.serial),
+      printer(services.printer) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zorb by Q. Vasen"));
     setWindowIcon(zorbIcon());

@@ -18,6 +18,7 @@ class Dialogs;
 class DragPanel;
 class Grid;
 class MemoBox;
+class Printer;
 class SerialLine;
 class TextBox;
 
@@ -25,6 +26,7 @@ struct Services {
     Dialogs& dialogs;
     Clock& clock;
     SerialLine& serial;
+    Printer& printer;
 };
 
 // The one window: every control under its own name, the shared state and the services.
@@ -37,6 +39,7 @@ public:
     Dialogs& dialogs;
     Clock& clock;
     SerialLine& serial;
+    Printer& printer;
     SharedState state;
 
     // Asked before the window closes; the close goes ahead only when it answers true.

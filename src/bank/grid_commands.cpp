@@ -2,7 +2,9 @@
 
 #include "app/main_window.h"
 #include "bank/movement_search.h"
+#include "bank/printing.h"
 #include "bank/register_read.h"
+#include "platform/click_label.h"
 #include "platform/grid.h"
 #include "text/text_layout.h"
 
@@ -55,6 +57,7 @@ void connectRegister(MainWindow& w) {
     };
     for (const auto& [button, handler] : commands)
         QObject::connect(button, &QPushButton::clicked, &w, [&w, handler] { handler(w); });
+    QObject::connect(w.Label2, &ClickLabel::clicked, &w, [&w] { togglePrinter(w); });
 }
 
 } // namespace zorb

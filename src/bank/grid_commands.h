@@ -13,7 +13,7 @@ void scrollToEnd(MainWindow& w);
 void toggleSeparators(MainWindow& w);
 void toggleTotals(MainWindow& w);
 
-// Wires "Leggi", "Clear", "U", "D" and the two toggles.
+// Wires "Leggi", "Clear", "U", "D", the two toggles and the "Stampa" switch.
 void connectRegister(MainWindow& w);
 
 } // namespace zorb

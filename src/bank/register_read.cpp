@@ -6,7 +6,7 @@
 #include "bank/italian_names.h"
 #include "bank/register_export.h"
 #include "bank/report_lines.h"
-#include "bank/report_output.h"
+#include "bank/printing.h"
 #include "platform/clock.h"
 #include "platform/date_format.h"
 #include "platform/dialogs.h"
@@ -180,7 +180,7 @@ void readOnce(MainWindow& w) {
     const qint64 count = recordCount(bytes.size());
     s.recordCount = count;
 
-    const bool printing = s.printerActive == 1;
+    const bool printing = s.printerActive == 1 && confirmPrinting(w);
     const bool euro = s.euroMode == 1;
     const bool separators = w.Command13->text() == QLatin1String("M");
     const bool totalsOn = w.Command14->text() == QLatin1String("B");

@@ -3,6 +3,8 @@
 #include "bank/currency.h"
 #include "platform/number_format.h"
 
+#include <QRegularExpression>
+
 namespace zorb {
 
 AmountTexts::AmountTexts(bool euro)
@@ -69,6 +71,15 @@ QString totalsLine(const TotalsTexts& totals) {
     return QStringLiteral("  Entrate") + alignRight(totals.income, 16) +
            QStringLiteral("  Uscite") + alignRight(totals.outgoing, 16) +
            QStringLiteral("   Saldo") + alignRight(totals.balance, 16);
+}
+
+QStringList printedLines(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    return text.split(lineBreak);
+}
+
+QString printerFontLine(const QString& fontName, int fontSize) {
+    return QStringLiteral("Font ") + fontName + QLatin1Char(' ') + QString::number(fontSize);
 }
 
 } // namespace zorb

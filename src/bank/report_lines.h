@@ -3,6 +3,7 @@
 #include "platform/number_format.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace zorb {
 
@@ -49,5 +50,12 @@ struct TotalsTexts {
 };
 TotalsTexts totalsTexts(double income, double outgoing, bool euro);
 QString totalsLine(const TotalsTexts& totals);
+
+// The printed lines of a report line or a text: each line break (CR LF, a lone CR or LF)
+// begins a new one, so a text ending with a break ends with an empty line.
+QStringList printedLines(const QString& text);
+
+// "Font courier new 12": the printer's font as the print questions name it.
+QString printerFontLine(const QString& fontName, int fontSize);
 
 } // namespace zorb

@@ -2,7 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/message_line.h"
-#include "bank/report_output.h"
+#include "bank/printing.h"
 #include "platform/clock.h"
 #include "platform/grid.h"
 #include "platform/key_codes.h"

@@ -94,6 +94,24 @@ TEST(ReportLines, TitleOfAReadOrASearch) {
                   QString::fromLatin1(c.title));
 }
 
+TEST(ReportLines, PrintedLinesAndTheFontLine) {
+    struct Case {
+        const char* text;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"", {""}},
+        {"one line", {"one line"}},
+        {"   header\r\n     1 movement", {"   header", "     1 movement"}},
+        {"Ricerca stringa: A\r\n\r\nA1\r\nA2\r\n", {"Ricerca stringa: A", "", "A1", "A2", ""}},
+        {"*conto\n>note.txt\rend", {"*conto", ">note.txt", "end"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(printedLines(QString::fromLatin1(c.text)), c.lines) << c.text;
+    EXPECT_EQ(printerFontLine(QStringLiteral("courier new"), 12),
+              QStringLiteral("Font courier new 12"));
+}
+
 TEST(ItalianNames, WeekdaysAndMonths) {
     EXPECT_EQ(italianName(QStringLiteral("Monday")), QStringLiteral("Lunedi'"));
     EXPECT_EQ(italianName(QStringLiteral("Sunday")), QStringLiteral("Domenica"));

@@ -6,7 +6,7 @@
 
 namespace zorb::test {
 
-WindowTest::WindowTest() : window(std::make_unique<MainWindow>(Services{dialogs, clock, serial})) {
+WindowTest::WindowTest() : window(std::make_unique<MainWindow>(Services{dialogs, clock, serial, printer})) {
     wireWindow(*window);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/serial_line.h"
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
+#include "support/recorded_printer.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -30,6 +31,7 @@ protected:
     ScriptedDialogs dialogs;
     FakeClock clock;
     SerialLineWithFaults serial; // tests point its port at a pseudo-terminal
+    RecordedPrinter printer;
     std::unique_ptr<MainWindow> window;
 };
 
