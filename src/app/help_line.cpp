@@ -4,6 +4,7 @@
 #include "app/window_drag.h"
 #include "platform/click_label.h"
 #include "platform/drag_panel.h"
+#include "platform/file_lists.h"
 #include "platform/grid.h"
 #include "platform/memo_box.h"
 #include "platform/text_box.h"

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/colours.h"
 #include "platform/drag_panel.h"
+#include "platform/file_lists.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/memo_box.h"
@@ -12,7 +13,6 @@
 #include "platform/twips.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPainter>
@@ -190,9 +190,9 @@ MainWindow::MainWindow(Services services)
         button(Picture5, "Command37", QStringLiteral("esci"), twipsRect(2760, 120, 495, 255));
     Label5 = borderedLabel(Picture5, "Label5", QString(), twipsRect(120, 480, 3255, 255),
                            Qt::AlignLeft | Qt::AlignVCenter);
-    Dir1 = listBox(Picture5, "Dir1", twipsRect(120, 840, 1455, 1605));
-    File1 = listBox(Picture5, "File1", twipsRect(1800, 840, 1575, 2565));
-    Drive1 = place(new QComboBox(Picture5), "Drive1", twipsRect(120, 2520, 1455, 315));
+    Dir1 = place(new DirectoryList(Picture5), "Dir1", twipsRect(120, 840, 1455, 1605));
+    File1 = place(new FileList(Picture5), "File1", twipsRect(1800, 840, 1575, 2565));
+    Drive1 = place(new DriveList(Picture5), "Drive1", twipsRect(120, 2520, 1455, 315));
     List2 = listBox(Picture5, "List2", twipsRect(120, 840, 3255, 2655));
     List3 = listBox(Picture5, "List3", twipsRect(120, 840, 3255, 2655));
     List3->hide();

@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <functional>
 
-class QComboBox;
 class QFrame;
 class QListWidget;
 class QPushButton;
@@ -15,7 +14,10 @@ namespace zorb {
 class Clock;
 class ClickLabel;
 class Dialogs;
+class DirectoryList;
 class DragPanel;
+class DriveList;
+class FileList;
 class Grid;
 class MemoBox;
 class Printer;
@@ -97,9 +99,9 @@ public:
     ClickLabel* Label5;
     QListWidget* List2;
     QListWidget* List3;
-    QListWidget* Dir1;
-    QListWidget* File1;
-    QComboBox* Drive1;
+    DirectoryList* Dir1;
+    FileList* File1;
+    DriveList* Drive1;
     MemoBox* Text7;
 
     // Call window.

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "bank/entry/entry_strip.h"
 #include "bank/grid_commands.h"
+#include "config/file_chooser.h"
 #include "phone/dialer.h"
 #include "platform/click_label.h"
 
@@ -25,6 +26,7 @@ void wireWindow(MainWindow& w) {
     connectRegister(w);
     connectEntryStrip(w);
     connectDialer(w);
+    connectFileChooser(w);
 }
 
 } // namespace zorb

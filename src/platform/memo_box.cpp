@@ -45,4 +45,9 @@ void MemoBox::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased(event->position().toPoint());
 }
 
+void MemoBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTextEdit::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
 } // namespace zorb

@@ -19,12 +19,14 @@ signals:
     void mousePressed(QPoint position);
     void mouseMoved(QPoint position, Qt::MouseButtons buttons);
     void mouseReleased(QPoint position);
+    void doubleClicked();
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 } // namespace zorb

@@ -56,6 +56,22 @@ TEST_F(TextListingTest, ASearchIgnoresLetterCaseAndTakesTheTextAsTyped) {
     EXPECT_EQ(messages, QStringList{"Stringa zzz NON trovata"});
 }
 
+TEST_F(TextListingTest, WhilePrintingAListingPrintsItsResultBlockAndTheJobStaysOpen) {
+    window->state.printerActive = 1;
+    useNotebook("Rossi 06 123\r\nBianchi\r\nrossa\r\n");
+    search(QStringLiteral("ros"));
+    const QStringList block = {"Ricerca stringa: ros", "", "Rossi 06 123", "rossa", ""};
+    EXPECT_EQ(printer.openJob, block);
+    search(QStringLiteral("zzz"));
+    EXPECT_EQ(printer.openJob, block + QStringList{"Stringa zzz NON trovata"});
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_TRUE(dialogs.transcript.empty()); // a listing asks nothing before printing
+
+    window->state.printerActive = 0;
+    search(QStringLiteral("Bia"));
+    EXPECT_EQ(printer.openJob.size(), block.size() + 1);
+}
+
 TEST_F(TextListingTest, AccentedLettersMatchTheirCapitals) {
     useNotebook("CITT\xC0 DI CASTELLO\r\nperch\xE9\r\nStra\xDF"
                 "e\r\n");

@@ -1,0 +1,41 @@
+#include "config/chooser_texts.h"
+
+#include "config/config_lines.h"
+#include "platform/date_format.h"
+#include "platform/win1252.h"
+
+#include <QRegularExpression>
+
+namespace zorb {
+
+QString fullFileName(const QString& folder, const QString& name) {
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+QString fileDisplayText(const QString& fullName, qint64 size, const QDateTime& changed) {
+    return fullName + QStringLiteral("   ") + QString::number(size) + QLatin1Char(' ') +
+           formatDate(changed, QStringLiteral("dd-mmm-yy"));
+}
+
+QString nameOnDisplay(const QString& display) {
+    static const QRegularExpression sizeAndDay(
+        QStringLiteral("   \\d+ \\d\\d-[A-Z][a-z]{2}-\\d\\d$"));
+    const QRegularExpressionMatch found = sizeAndDay.match(display);
+    return found.hasMatch() ? display.first(found.capturedStart()) : display;
+}
+
+QString configurationEditorText(const QByteArray& file) {
+    QString text;
+    for (const QString& line : configurationLines(fromWindows1252(file)))
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+QByteArray configurationFileOf(const QString& editorText) {
+    QString text = editorText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return toWindows1252(text + QStringLiteral("\r\n"));
+}
+
+} // namespace zorb

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace zorb {
+
+// A file of a folder by its full name: the folder, "/" unless it ends with one, the name.
+QString fullFileName(const QString& folder, const QString& name);
+
+// The chooser display for a file: its full name, two blanks, the size with a leading blank,
+// a blank and the day of the last change as "dd-mmm-yy" (English month).
+QString fileDisplayText(const QString& fullName, qint64 size, const QDateTime& changed);
+
+// The name the chooser display shows: without the size and day a file's display adds. Names
+// may hold blanks, so nothing else is cut.
+QString nameOnDisplay(const QString& display);
+
+// The text of zorb.cfg for its editor: every line followed by CR LF.
+QString configurationEditorText(const QByteArray& file);
+
+// What the editor's text is saved as: its lines ended with CR LF, then one more CR LF.
+QByteArray configurationFileOf(const QString& editorText);
+
+} // namespace zorb

@@ -1,0 +1,73 @@
+#include "config/configuration_editor.h"
+
+#include "app/main_window.h"
+#include "app/message_line.h"
+#include "bank/printing.h"
+#include "config/chooser_texts.h"
+#include "config/configuration.h"
+#include "platform/clock.h"
+#include "platform/memo_box.h"
+#include "platform/safe_replace.h"
+#include "platform/whole_file.h"
+
+#include <QPushButton>
+
+namespace zorb {
+
+namespace {
+
+const QString fileName = QString::fromLatin1(configurationFileName);
+
+void closeEditor(MainWindow& w) {
+    w.Command35->setText(QStringLiteral("Config"));
+    w.Command36->setText(QStringLiteral("delete"));
+    w.Text7->hide();
+    showMainControls(w);
+}
+
+} // namespace
+
+void openConfigurationEditor(MainWindow& w) {
+    w.Command36->setText(QStringLiteral("Annulla"));
+    w.Command35->setText(QStringLiteral("Salva"));
+    if (w.state.helpOn == 1)
+        toggleHelp(w);
+    QByteArray bytes;
+    if (readWholeFile(fileName, bytes) == FileReading::Read)
+        w.Text7->setText(configurationEditorText(bytes));
+    else
+        showMessage(w, QStringLiteral("NON trovo il file di configurazione !"));
+    hideMainControls(w);
+    w.Text7->show();
+    w.Text7->setFocus();
+}
+
+void saveConfiguration(MainWindow& w) {
+    // A write that fails keeps the old file and leaves the editor open, so no edit is lost.
+    const ReplaceResult saved = replaceFile(fileName, configurationFileOf(w.Text7->text()));
+    if (!saved.ok()) {
+        showFailure(w, replaceFailureText(fileName, saved));
+        w.Text7->setFocus();
+        return;
+    }
+    closeEditor(w);
+    w.clock.letEventsRun();
+    loadConfiguration(w);
+    focusGrid(w);
+}
+
+void cancelConfigurationEditing(MainWindow& w) {
+    closeEditor(w);
+}
+
+void connectConfigurationEditor(MainWindow& w) {
+    QObject::connect(w.Command35, &QPushButton::clicked, &w, [&w] {
+        if (w.Command35->text() == QLatin1String("Salva"))
+            saveConfiguration(w);
+        else
+            openConfigurationEditor(w);
+    });
+    QObject::connect(w.Text7, &MemoBox::doubleClicked, &w, [&w] { printText(w, w.Text7->text()); });
+}
+
+} // namespace zorb
