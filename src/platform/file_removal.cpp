@@ -1,5 +1,7 @@
 #include "platform/file_removal.h"
 
+#include "platform/error_reason.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -13,21 +15,12 @@ int removeFile(const QString& name) {
 
 QString notRemovedText(const QString& name, int error) {
     QString reason;
-    switch (error) {
-    case ENOENT:
+    if (error == ENOENT)
         reason = QStringLiteral(", non esiste");
-        break;
-    case EISDIR:
+    else if (error == EISDIR)
         reason = QStringLiteral(", e' una cartella");
-        break;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        reason = QStringLiteral(", permesso negato");
-        break;
-    default:
-        break;
-    }
+    else
+        reason = errorReason(error);
     return QStringLiteral("Errore: il file %1 non e' stato cancellato%2 !").arg(name, reason);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/safe_replace.h"
 
+#include "platform/error_reason.h"
 #include "platform/safe_replace_testing.h"
 #include "platform/write_all.h"
 
@@ -195,23 +196,8 @@ QString replaceFailureText(const QString& target, const ReplaceResult& result) {
 }
 
 QString notWrittenText(const QString& target, int error) {
-    QString reason;
-    switch (error) {
-    case ENOSPC:
-    case EFBIG:
-    case EDQUOT:
-        reason = QStringLiteral(", disco pieno");
-        break;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        reason = QStringLiteral(", permesso negato");
-        break;
-    default:
-        break;
-    }
     return QStringLiteral("Errore: il file %1 non e' stato scritto%2 !")
-        .arg(shownName(target), reason);
+        .arg(shownName(target), errorReason(error));
 }
 
 } // namespace zorb
