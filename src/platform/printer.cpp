@@ -1,9 +1,11 @@
 #include "platform/printer.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QRectF>
 
@@ -81,13 +83,15 @@ PrintOutcome SystemPrinter::endJob() {
     PrintOutcome outcome;
     outcome.file = pdfFile_;
     const bool ended = !failed_ && painter_->end() && printer_->printerState() != QPrinter::Error;
-    if (!ended)
-        outcome.kind = PrintOutcome::Kind::Failed;
-    else
+    if (ended)
         outcome.kind =
             pdfFile_.isEmpty() ? PrintOutcome::Kind::Printed : PrintOutcome::Kind::SavedAsPdf;
+    else
+        outcome.kind = PrintOutcome::Kind::Failed;
     painter_.reset();
     printer_.reset();
+    if (!ended && !pdfFile_.isEmpty())
+        QFile::remove(pdfFile_); // a PDF cut short is no printout
     failed_ = false;
     pdfFile_.clear();
     return outcome;

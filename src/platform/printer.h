@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QPrinter>
 #include <QString>
 #include <memory>
 
 class QPainter;
+class QPrinter;
 
 namespace zorb {
 
