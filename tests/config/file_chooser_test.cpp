@@ -12,6 +12,8 @@
 #include <QFrame>
 #include <QPushButton>
 
+#include <unistd.h>
+
 namespace zorb::test {
 namespace {
 
@@ -198,6 +200,27 @@ TEST_F(FileChooserTest, AFileThatIsNotDeletedIsSaidSoAndKeepsItsEntry) {
         EXPECT_EQ(entries(window->List2), (QStringList{"conto", "altro.dat", "terzo.dat"}));
         clickFile();
     }
+}
+
+TEST_F(FileChooserTest, AFileInAFolderTheUserMayNotChangeStaysAndIsListed) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root deletes in every folder";
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("chiusa")));
+    dir.write(QStringLiteral("chiusa/conto.dat"), "x");
+    ASSERT_TRUE(QFile::setPermissions(QStringLiteral("chiusa"),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    window->List2->addItem(QStringLiteral("chiusa/conto.dat"));
+    clickFile();
+    clickEntry(window->List2, QStringLiteral("chiusa/conto.dat"));
+    dialogs.expectQuestion(true);
+    window->Command36->click();
+    EXPECT_EQ(
+        redMessages,
+        QStringList{"Errore: il file chiusa/conto.dat non e' stato cancellato, permesso negato !"});
+    EXPECT_TRUE(QFile::exists(QStringLiteral("chiusa/conto.dat")));
+    EXPECT_EQ(entries(window->List2).size(), 4);
+    QFile::setPermissions(QStringLiteral("chiusa"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace
