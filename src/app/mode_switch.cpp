@@ -5,6 +5,7 @@
 #include "app/quick_files.h"
 #include "bank/entry/date_box.h"
 #include "bank/register_read.h"
+#include "config/file_chooser.h"
 #include "platform/click_label.h"
 #include "platform/drag_panel.h"
 #include "platform/grid.h"
@@ -13,8 +14,6 @@
 #include "text/notebook_texts.h"
 #include "text/text_layout.h"
 
-#include <QFrame>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace zorb {
@@ -76,11 +75,8 @@ void switchMode(MainWindow& w) {
     else
         toBankMode(w);
     updateTitle(w);
-    if (w.Picture5->isVisible()) {
-        w.List2->setVisible(w.state.fileMode == 0);
-        w.List3->setVisible(w.state.fileMode == 1);
-    }
-    w.Command34->setText(QStringLiteral("chiudi"));
+    // A hidden chooser shows the same list when it opens, so the lists can follow at once.
+    showListOfMode(w);
     // The layouts put the grid at its design size; it fills the window again at once.
     fitGrid(w);
 }

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/quick_file_caption.h"
 #include "bank/register_read.h"
+#include "config/file_chooser.h"
 #include "platform/text_box.h"
 #include "text/notebook_texts.h"
 #include "text/text_file.h"
@@ -18,14 +19,10 @@ QString entry(const QListWidget* list, int index) {
     return index < list->count() ? list->item(index)->text() : QString();
 }
 
-const QListWidget* currentList(const MainWindow& w) {
-    return w.state.fileMode == 0 ? w.List2 : w.List3;
-}
-
 } // namespace
 
 void setQuickFileCaptions(MainWindow& w) {
-    const QListWidget* list = currentList(w);
+    const QListWidget* list = listOfMode(w);
     for (int i = 0; i < 3; ++i)
         w.state.workStrings[4 + i] = quickFileCaption(entry(list, i));
     w.Command10->setText(w.state.workStrings[4]);
@@ -35,7 +32,7 @@ void setQuickFileCaptions(MainWindow& w) {
 
 void openQuickFile(MainWindow& w) {
     SharedState& s = w.state;
-    const QString name = entry(currentList(w), s.quickFileSlot);
+    const QString name = entry(listOfMode(w), s.quickFileSlot);
     if (s.fileMode == 0) {
         s.searchMode = 0;
         if (!name.isEmpty()) {

@@ -1,8 +1,6 @@
 #include "config/chooser_texts.h"
 
-#include "config/config_lines.h"
 #include "platform/date_format.h"
-#include "platform/win1252.h"
 
 #include <QRegularExpression>
 
@@ -22,20 +20,6 @@ QString nameOnDisplay(const QString& display) {
         QStringLiteral("   \\d+ \\d\\d-[A-Z][a-z]{2}-\\d\\d$"));
     const QRegularExpressionMatch found = sizeAndDay.match(display);
     return found.hasMatch() ? display.first(found.capturedStart()) : display;
-}
-
-QString configurationEditorText(const QByteArray& file) {
-    QString text;
-    for (const QString& line : configurationLines(fromWindows1252(file)))
-        text += line + QStringLiteral("\r\n");
-    return text;
-}
-
-QByteArray configurationFileOf(const QString& editorText) {
-    QString text = editorText;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return toWindows1252(text + QStringLiteral("\r\n"));
 }
 
 } // namespace zorb

@@ -16,10 +16,4 @@ QString fileDisplayText(const QString& fullName, qint64 size, const QDateTime& c
 // may hold blanks, so nothing else is cut.
 QString nameOnDisplay(const QString& display);
 
-// The text of zorb.cfg for its editor: every line followed by CR LF.
-QString configurationEditorText(const QByteArray& file);
-
-// What the editor's text is saved as: its lines ended with CR LF, then one more CR LF.
-QByteArray configurationFileOf(const QString& editorText);
-
 } // namespace zorb

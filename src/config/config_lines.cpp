@@ -99,4 +99,18 @@ Configuration parseConfiguration(const QByteArray& bytes) {
     return configuration;
 }
 
+QString configurationEditorText(const QByteArray& file) {
+    QString text;
+    for (const QString& line : configurationLines(fromWindows1252(file)))
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+QByteArray configurationFileOf(const QString& editorText) {
+    QString text = editorText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return toWindows1252(text + QStringLiteral("\r\n"));
+}
+
 } // namespace zorb

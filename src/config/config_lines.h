@@ -38,4 +38,10 @@ void applyConfigurationLine(Configuration& configuration, const QString& line);
 // The file's bytes, decoded from Windows-1252, read line by line.
 Configuration parseConfiguration(const QByteArray& bytes);
 
+// The text of zorb.cfg for its editor: every line followed by CR LF.
+QString configurationEditorText(const QByteArray& file);
+
+// What the editor's text is saved as: its lines ended with CR LF, then one more CR LF.
+QByteArray configurationFileOf(const QString& editorText);
+
 } // namespace zorb

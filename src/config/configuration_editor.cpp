@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "app/message_line.h"
 #include "bank/printing.h"
-#include "config/chooser_texts.h"
+#include "config/config_lines.h"
 #include "config/configuration.h"
 #include "platform/clock.h"
 #include "platform/memo_box.h"

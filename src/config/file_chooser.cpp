@@ -23,16 +23,6 @@ namespace zorb {
 
 namespace {
 
-QListWidget* listOfMode(MainWindow& w) {
-    return w.state.fileMode == 0 ? w.List2 : w.List3;
-}
-
-void showListOfMode(MainWindow& w) {
-    w.List2->setVisible(w.state.fileMode == 0);
-    w.List3->setVisible(w.state.fileMode == 1);
-    w.Command34->setText(QStringLiteral("chiudi"));
-}
-
 QString chosenEntry(const QListWidget* list) {
     const QListWidgetItem* item = list->currentItem();
     return item ? item->text() : QString();
@@ -101,6 +91,16 @@ void deleteOrCancel(MainWindow& w) {
 }
 
 } // namespace
+
+QListWidget* listOfMode(const MainWindow& w) {
+    return w.state.fileMode == 0 ? w.List2 : w.List3;
+}
+
+void showListOfMode(MainWindow& w) {
+    w.List2->setVisible(w.state.fileMode == 0);
+    w.List3->setVisible(w.state.fileMode == 1);
+    w.Command34->setText(QStringLiteral("chiudi"));
+}
 
 void toggleChooser(MainWindow& w) {
     if (w.Picture5->isVisible()) {

@@ -1,8 +1,15 @@
 #pragma once
 
+class QListWidget;
+
 namespace zorb {
 
 class MainWindow;
+
+// The default list of the current mode: List2 in bank mode, List3 in text mode.
+QListWidget* listOfMode(const MainWindow& w);
+// Shows it over the drive, folder and file lists and hides the other one: "chiudi".
+void showListOfMode(MainWindow& w);
 
 // "File": shows the chooser with the current mode's list, or hides it.
 void toggleChooser(MainWindow& w);

@@ -210,5 +210,27 @@ TEST(ConfigLines, LinesOfAHundredThousandCharactersAreReadWhole) {
     EXPECT_FALSE(got.serial.has_value()); // the long ":" line has no "*"
 }
 
+TEST(ConfigurationEditorText, TheFileInTheEditorAndBack) {
+    struct Case {
+        QByteArray file;
+        QString editor;
+    };
+    const Case cases[] = {
+        {"*conto\r\n>note.txt\r\n", "*conto\r\n>note.txt\r\n"},
+        {"*conto\n>note.txt", "*conto\r\n>note.txt\r\n"},
+        {"a\r\rb", "a\r\n\r\nb\r\n"},
+        {"citt\xE0", "citt\u00E0\r\n"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(configurationEditorText(c.file), c.editor) << c.file.toStdString();
+
+    // The editor hands its lines back with line feeds.
+    EXPECT_EQ(configurationFileOf(QStringLiteral("*conto\n>note.txt\n")),
+              "*conto\r\n>note.txt\r\n\r\n");
+    EXPECT_EQ(configurationFileOf(QStringLiteral("citt\u00E0")), "citt\xE0\r\n");
+    EXPECT_EQ(configurationFileOf(QString()), "\r\n");
+}
+
 } // namespace
 } // namespace zorb::test
