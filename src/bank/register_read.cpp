@@ -3,10 +3,10 @@
 #include "app/main_window.h"
 #include "app/message_line.h"
 #include "bank/bank_file.h"
-#include "bank/italian_names.h"
-#include "bank/register_export.h"
-#include "bank/report_lines.h"
 #include "bank/printing.h"
+#include "bank/register_export.h"
+#include "bank/register_rows.h"
+#include "bank/report_lines.h"
 #include "platform/clock.h"
 #include "platform/date_format.h"
 #include "platform/dialogs.h"
@@ -79,57 +79,16 @@ void reportUnreadable(MainWindow& w) {
     showMessage(w);
 }
 
-// Fills the grid row by row, keeping five empty rows after the last one written.
-class RowWriter {
+// Prints the read's lines as the rows fill, letting events run meanwhile.
+class PrinterPrintout : public RegisterPrintout {
 public:
-    explicit RowWriter(Grid& grid) : grid_(grid) {}
-
-    int nextRow() {
-        if (row_ > 13)
-            grid_.addItem(QStringLiteral("\t"));
-        return ++row_;
-    }
-    // The totals block uses the rows kept for it.
-    int nextKeptRow() { return ++row_; }
+    explicit PrinterPrintout(MainWindow& w) : w_(w) {}
+    void nextRecord() override { w_.clock.letEventsRun(); }
+    void line(const QString& text) override { outputReportLine(w_, text); }
 
 private:
-    Grid& grid_;
-    int row_ = 1;
+    MainWindow& w_;
 };
-
-struct Sums {
-    double income = 0;
-    double outgoing = 0;
-
-    void add(double amount) {
-        if (amount > 0)
-            income += amount;
-        else if (amount < 0)
-            outgoing += amount;
-    }
-    double balance() const { return income + outgoing; }
-};
-
-void fillTotals(Grid& grid, RowWriter& rows, const TotalsTexts& totals) {
-    const QString dashes(80, QLatin1Char('-'));
-    const QString equals(80, QLatin1Char('='));
-    int r = rows.nextKeptRow();
-    for (int c = 0; c < 6; ++c)
-        grid.setTextMatrix(r, c, dashes);
-    const std::pair<const char*, QString> figures[] = {
-        {"TOTALE ENTRATE", totals.income},
-        {"TOTALE USCITE", totals.outgoing},
-        {"SALDO", totals.balance},
-    };
-    for (const auto& [label, figure] : figures) {
-        r = rows.nextKeptRow();
-        grid.setTextMatrix(r, 3, QLatin1String(label));
-        grid.setTextMatrix(r, 4, figure);
-    }
-    r = rows.nextKeptRow();
-    for (int c = 0; c < 6; ++c)
-        grid.setTextMatrix(r, c, equals);
-}
 
 // The bytes of a bank file holding movements, or nothing once the user has been told why not.
 std::optional<QByteArray> bankBytesToRead(MainWindow& w) {
@@ -181,17 +140,26 @@ void readOnce(MainWindow& w) {
     s.recordCount = count;
 
     const bool printing = s.printerActive == 1 && confirmPrinting(w);
-    const bool euro = s.euroMode == 1;
-    const bool separators = w.Command13->text() == QLatin1String("M");
-    const bool totalsOn = w.Command14->text() == QLatin1String("B");
     const QString dateBox = w.Text3->text();
+    // What the read shows is settled before events run, as the toggles may change meanwhile.
+    RegisterQuery query;
+    query.needle = toWindows1252(searchText);
+    query.startKey = s.readAllOnce == 1 ? QByteArray() : dateKeyOf(dateBox);
+    if (searchMode == 0 && searchText.isEmpty())
+        query.summed = RegisterQuery::Summed::Every;
+    else if (searchMode == 1 && (!searchText.isEmpty() || !dateBox.isEmpty()))
+        query.summed = RegisterQuery::Summed::Listed;
+    else
+        query.summed = RegisterQuery::Summed::None;
+    query.euro = s.euroMode == 1;
+    query.separators = w.Command13->text() == QLatin1String("M");
+    query.totals = w.Command14->text() == QLatin1String("B");
 
     // The grid keeps its place: the read ends by fitting it to the window, and moving it
     // in between would only show it jump while events run.
     applyBankLayout(grid);
     grid.clearBody();
     grid.reserveRows(int(qMin<qint64>(count, INT_MAX - 26)) + 26);
-    Sums sums;
 
     outputReportLine(w, ruleLine());
     const QString title = titleLine(s.bankFileName, searchText, dateBox);
@@ -203,7 +171,6 @@ void readOnce(MainWindow& w) {
     outputReportLine(w, headingLine());
     grid.setTextMatrix(1, 2, QStringLiteral("Ore ") + formatDate(now, QStringLiteral("hh:mm")));
     grid.setTextMatrix(1, 1, formatDate(now, QStringLiteral("dd/mm/yy")));
-    const QByteArray startKey = s.readAllOnce == 1 ? QByteArray() : dateKeyOf(dateBox);
     outputReportLine(w, ruleLine());
 
     if (count > 1000 && dateBox.isEmpty()) {
@@ -213,62 +180,9 @@ void readOnce(MainWindow& w) {
     }
     w.clock.letEventsRun();
 
-    RowWriter rows(grid);
-    const AmountTexts shown(euro);
-    QByteArray separatorMonth;
-    const QByteArray needle = toWindows1252(searchText);
-    const bool plainRead = searchMode == 0 && searchText.isEmpty();
-    const bool sumShown = searchMode == 1 && (!searchText.isEmpty() || !dateBox.isEmpty());
-    for (qint64 n = 2; n <= count; ++n) {
-        if (printing)
-            w.clock.letEventsRun();
-        const QByteArrayView record = recordAt(bytes, n);
-        const QByteArrayView key = record.first(dateKeyLength);
-        const QByteArrayView field = record.sliced(dateKeyLength);
-        const double amount = amountOf(record);
-        if (plainRead)
-            sums.add(amount);
-        if (!field.contains(needle) || keyBefore(key, startKey))
-            continue;
+    PrinterPrintout printout(w);
+    if (listRegister(grid.cells(), bytes, query, printing ? &printout : nullptr))
         s.matchFound = 1;
-        if (sumShown)
-            sums.add(amount);
-
-        const QString displayDate = displayDateOf(key);
-        QString separator;
-        const QByteArrayView month = key.sliced(2, 2);
-        if (separators && month != separatorMonth) {
-            const int year = fullYearOf(key);
-            separator = separatorText(italianMonthName(QDate(year, month.toInt(), 1)), year);
-            grid.setTextMatrix(rows.nextRow(), 3, separator);
-            separatorMonth = month.toByteArray();
-        }
-        const int r = rows.nextRow();
-        const QString causale = fromWindows1252(field.first(causaleLength));
-        const QString amountShown = shown(amount);
-        const QString balanceShown = shown(sums.balance());
-        grid.setTextMatrix(r, 0, QString::number(n - 1));
-        grid.setTextMatrix(r, 1, italianWeekdayName(fullDateOf(key)));
-        grid.setTextMatrix(r, 2, displayDate);
-        grid.setTextMatrix(r, 3, causale);
-        grid.setTextMatrix(r, 4, amountShown);
-        grid.setTextMatrix(r, 5, balanceShown);
-        if (printing) {
-            QString line =
-                movementLine(linePrefix(n - 1, displayDate), causale, amountShown, balanceShown);
-            if (!separator.isEmpty())
-                line = QString(20, QLatin1Char(' ')) + separator + s.crLf + line;
-            outputReportLine(w, line);
-        }
-    }
-
-    outputReportLine(w, ruleLine());
-    if (totalsOn) {
-        const TotalsTexts totals = totalsTexts(sums.income, sums.outgoing, euro);
-        outputReportLine(w, totalsLine(totals));
-        fillTotals(grid, rows, totals);
-        outputReportLine(w, ruleLine());
-    }
     hideMessage(w);
     grid.setTopRow(grid.rows() - 19);
     if (printing)

@@ -38,6 +38,9 @@ public:
     QString textMatrix(int r, int c) const;
     void setTextMatrix(int r, int c, const QString& text);
 
+    // The cells themselves, for code that fills many of them and needs no view.
+    GridModel& cells() { return *model_; }
+
     void addItem(const QString& item);
     void reserveRows(int n); // a hint: rows about to be appended
     void clearBody();

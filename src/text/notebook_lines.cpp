@@ -74,7 +74,11 @@ std::optional<QByteArray> withLineRemoved(QByteArrayView file, qint64 number) {
     const std::optional<LineSpan> line = lineNumbered(file, number);
     if (!line)
         return std::nullopt;
-    return spliced(file, *line, {});
+    // A line before it ended by a lone CR, and an LF after it (an empty line's end), would
+    // read as one CR LF and the empty line would be gone: that CR gets its own LF.
+    const bool endsWouldJoin = line->start > 0 && file[line->start - 1] == '\r' &&
+                               line->next < file.size() && file[line->next] == '\n';
+    return spliced(file, *line, endsWouldJoin ? QByteArrayView("\n") : QByteArrayView());
 }
 
 QByteArray appendedLine(QByteArrayView fileEnd, const QString& text) {

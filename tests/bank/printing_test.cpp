@@ -70,9 +70,11 @@ TEST_F(PrintingTest, AReadPrintsRuleTitleHeadingMovementsWithMonthHeadersAndTota
     };
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(printer.jobs[0], expected);
-    for (const QString& line : expected)
-        if (!line.startsWith(indent) && !line.contains(QLatin1String(" il ")))
+    for (const QString& line : expected) {
+        if (!line.startsWith(indent) && !line.contains(QLatin1String(" il "))) {
             EXPECT_EQ(line.size(), 73) << line.toStdString();
+        }
+    }
     EXPECT_FALSE(printer.jobOpen);
 
     // The grid shows the same read, and the switch stays on: the next read asks again.

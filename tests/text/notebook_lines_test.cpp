@@ -62,6 +62,10 @@ TEST(NotebookChanges, OnlyTheNumberedLineChanges) {
         EXPECT_EQ(withLineRemoved(file, c.number), c.removed) << c.number;
     }
     EXPECT_EQ(withLineRemoved("solo\r\n", 1), QByteArray());
+    // Taking out the line between a lone CR and an empty line must not join the two ends into
+    // one CR LF, which would lose the empty line: the CR becomes a CR LF of its own.
+    EXPECT_EQ(withLineRemoved("a\rb\n\nc", 2), "a\r\n\nc");
+    EXPECT_EQ(withLineRemoved("a\rb\nc", 2), "a\rc");
     EXPECT_EQ(withLineReplaced("", 1, QStringLiteral("X")), std::nullopt);
 }
 
