@@ -1,5 +1,5 @@
-#include "median_reporter.h"
 #include "platform/grid.h"
+#include "register_runs.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -76,25 +76,21 @@ void appendToGrid(benchmark::State& state) {
     }
 }
 
-BENCHMARK(buildStrings)->Name("baseline_build_strings")->Unit(benchmark::kMillisecond);
-BENCHMARK(appendToGrid)->Name("grid_append_100k_rows")->Unit(benchmark::kMillisecond);
+constexpr std::array<int, 1> sizes = {recordCount};
+
+const std::array<Comparison, 1> comparisons = {{{"grid_append", "build_strings", sizes}}};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double grid = reporter.median("grid_append_100k_rows");
-    const double strings = reporter.median("baseline_build_strings");
-    if (grid > 0 && strings > 0)
-        std::printf("grid %.1f ms, strings alone %.1f ms, ratio %.2f\n", grid * 1e3, strings * 1e3,
-                    grid / strings);
-    benchmark::Shutdown();
-    return 0;
+    return runInApplication(argc, argv, comparisons, [](MedianReporter& reporter) {
+        addRun(runName("build_strings", recordCount), buildStrings);
+        addRun(runName("grid_append", recordCount), appendToGrid);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        const double grid = reporter.median(runName("grid_append", recordCount));
+        const double strings = reporter.median(runName("build_strings", recordCount));
+        if (grid > 0 && strings > 0)
+            std::printf("grid %.1f ms, strings alone %.1f ms, ratio %.2f\n", grid * 1e3,
+                        strings * 1e3, grid / strings);
+    });
 }

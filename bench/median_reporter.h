@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 // Prints as usual and keeps each benchmark's times per iteration, one a repetition, so that
 // figures printed afterwards are taken from the medians of this same run.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
+    // In colour on a terminal only, so that a saved output reads as text.
+    MedianReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)

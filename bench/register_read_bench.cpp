@@ -23,6 +23,11 @@ namespace {
 
 constexpr std::array<int, 3> sizes = {1'000, 10'000, 100'000};
 
+const std::array<Comparison, 2> comparisons = {{
+    {"register_read", "file_read_all", sizes},
+    {"register_read", "awk_balance", sizes},
+}};
+
 // The same work as the read, in portable awk: the income and outgoing sums, and per movement
 // its number, date, causale, amount and balance. Output goes to /dev/null.
 const QString awkProgram = QStringLiteral(R"(NR > 1 {
@@ -99,7 +104,7 @@ int main(int argc, char** argv) {
         {{"register_read", registerRead}, {"file_read_all", fileRead}, {"awk_balance", awkRead}}};
     // A window is started again whenever the size changes, outside the timed loop.
     return runRegisterBenchmarks(
-        argc, argv,
+        argc, argv, comparisons,
         [&measures](Registers& registers) {
             for (const int n : sizes)
                 for (const auto& [what, measure] : measures)

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,12 +22,55 @@ void addRun(const std::string& name, std::function<void(benchmark::State&)> run)
         ->Unit(benchmark::kMillisecond);
 }
 
-int runInApplication(int argc, char** argv, const std::function<void(MedianReporter&)>& run) {
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// Takes --comparisons_out=FILE out of the arguments, which Google Benchmark would refuse,
+// and answers the file, opened before anything runs; none when not asked for.
+bool openComparisonsOut(std::vector<char*>& args, File& out) {
+    constexpr std::string_view flag = "--comparisons_out=";
+    for (auto it = args.begin() + 1; it != args.end(); ++it) {
+        const std::string_view arg = *it;
+        if (!arg.starts_with(flag))
+            continue;
+        const std::string path(arg.substr(flag.size()));
+        out.reset(std::fopen(path.c_str(), "w"));
+        if (!out) {
+            std::perror(path.c_str());
+            return false;
+        }
+        args.erase(it);
+        return true;
+    }
+    return true;
+}
+
+bool writeComparisons(std::FILE* out, MedianReporter& reporter,
+                      std::span<const Comparison> comparisons) {
+    for (const Comparison& c : comparisons)
+        for (const int n : c.sizes) {
+            const double ours = reporter.median(runName(c.operation, n));
+            const double baseline = reporter.median(runName(c.baseline, n));
+            if (ours > 0 && baseline > 0)
+                std::fprintf(out, "%s\t%d\t%.9g\t%s\t%.9g\n", c.operation, n, ours, c.baseline,
+                             baseline);
+        }
+    return std::fflush(out) == 0 && !std::ferror(out);
+}
+
+} // namespace
+
+int runInApplication(int argc, char** argv, std::span<const Comparison> comparisons,
+                     const std::function<void(MedianReporter&)>& run) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     zorb::prepareApplication(app);
     std::vector<char*> args(argv, argv + argc);
+    File comparisonsOut(nullptr, std::fclose);
+    if (!openComparisonsOut(args, comparisonsOut))
+        return 1;
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave);
     int count = int(args.size());
@@ -35,5 +81,9 @@ int runInApplication(int argc, char** argv, const std::function<void(MedianRepor
     MedianReporter reporter;
     run(reporter);
     benchmark::Shutdown();
+    if (comparisonsOut && !writeComparisons(comparisonsOut.get(), reporter, comparisons)) {
+        std::fprintf(stderr, "cannot write the comparisons\n");
+        return 1;
+    }
     return 0;
 }

@@ -215,13 +215,7 @@ const std::array<Measured, 5> measured = {{
 }};
 
 // Each operation of the program beside its baseline.
-struct Compared {
-    const char* ours;
-    const char* baseline;
-    const Sizes& sizes;
-};
-
-const std::array<Compared, 3> compared = {{
+const std::array<Comparison, 3> comparisons = {{
     {"save_in_date_order", "copy_with_fsync", writeSizes},
     {"delete_movement", "copy_with_fsync", writeSizes},
     {"search_register", "grep_count", searchSizes},
@@ -230,10 +224,10 @@ const std::array<Compared, 3> compared = {{
 void printSummary(MedianReporter& reporter) {
     std::printf("\n%-20s %10s %10s %-16s %12s %8s %10s %8s\n", "operation", "movements", "ms",
                 "baseline", "baseline ms", "ratio", "us/mov.", "growth");
-    for (const Compared& c : compared) {
+    for (const Comparison& c : comparisons) {
         double perMovementAt10k = 0;
         for (const int n : c.sizes) {
-            const double ours = reporter.median(runName(c.ours, n));
+            const double ours = reporter.median(runName(c.operation, n));
             const double baseline = reporter.median(runName(c.baseline, n));
             if (ours <= 0 || baseline <= 0)
                 continue;
@@ -244,8 +238,9 @@ void printSummary(MedianReporter& reporter) {
             char growth[16] = "";
             if (n == c.sizes.back() && perMovementAt10k > 0)
                 std::snprintf(growth, sizeof growth, "%.2f", perMovement / perMovementAt10k);
-            std::printf("%-20s %10d %10.3f %-16s %12.3f %8.2f %10.3f %8s\n", c.ours, n, ours * 1e3,
-                        c.baseline, baseline * 1e3, ours / baseline, perMovement * 1e6, growth);
+            std::printf("%-20s %10d %10.3f %-16s %12.3f %8.2f %10.3f %8s\n", c.operation, n,
+                        ours * 1e3, c.baseline, baseline * 1e3, ours / baseline, perMovement * 1e6,
+                        growth);
         }
     }
 }
@@ -255,7 +250,7 @@ void printSummary(MedianReporter& reporter) {
 int main(int argc, char** argv) {
     // A window is started again whenever the size changes, outside the timed loop.
     return runRegisterBenchmarks(
-        argc, argv,
+        argc, argv, comparisons,
         [](Registers& registers) {
             for (const Measured& m : measured)
                 for (const int n : m.sizes)

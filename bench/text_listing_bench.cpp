@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <initializer_list>
 #include <random>
-#include <utility>
 #include <vector>
 
 // Times listing a notebook whole ("Leggi") and searching it ("Cerca") in the window, on
@@ -204,19 +203,19 @@ const std::array<Measured, 4> measured = {{
 }};
 
 // Each operation of the program beside its baseline.
-const std::array<std::pair<const char*, const char*>, 2> compared = {{
-    {"list_notebook", "grep_count_lines"},
-    {"search_notebook", "grep_count_text"},
+const std::array<Comparison, 2> comparisons = {{
+    {"list_notebook", "grep_count_lines", sizes},
+    {"search_notebook", "grep_count_text", sizes},
 }};
 
 void printSummary(MedianReporter& reporter) {
     std::printf("\n%-16s %10s %10s %-17s %12s %8s %9s %8s\n", "operation", "lines", "ms",
                 "baseline", "baseline ms", "ratio", "ns/line", "growth");
-    for (const auto& [ours, baseline] : compared) {
+    for (const Comparison& c : comparisons) {
         double perLineAtFirst = 0;
-        for (const int n : sizes) {
-            const double oursTime = reporter.median(runName(ours, n));
-            const double baselineTime = reporter.median(runName(baseline, n));
+        for (const int n : c.sizes) {
+            const double oursTime = reporter.median(runName(c.operation, n));
+            const double baselineTime = reporter.median(runName(c.baseline, n));
             if (oursTime <= 0 || baselineTime <= 0)
                 continue;
             const double perLine = oursTime / n;
@@ -226,9 +225,9 @@ void printSummary(MedianReporter& reporter) {
             char growth[16] = "";
             if (n == sizes.back() && perLineAtFirst > 0)
                 std::snprintf(growth, sizeof growth, "%.2f", perLine / perLineAtFirst);
-            std::printf("%-16s %10d %10.3f %-17s %12.3f %8.2f %9.1f %8s\n", ours, n, oursTime * 1e3,
-                        baseline, baselineTime * 1e3, oursTime / baselineTime, perLine * 1e9,
-                        growth);
+            std::printf("%-16s %10d %10.3f %-17s %12.3f %8.2f %9.1f %8s\n", c.operation, n,
+                        oursTime * 1e3, c.baseline, baselineTime * 1e3, oursTime / baselineTime,
+                        perLine * 1e9, growth);
         }
     }
 }
@@ -237,7 +236,7 @@ void printSummary(MedianReporter& reporter) {
 
 int main(int argc, char** argv) {
     return runRegisterBenchmarks<Notebooks>(
-        argc, argv,
+        argc, argv, comparisons,
         [](Notebooks& notebooks) {
             for (const Measured& m : measured)
                 for (const int n : sizes)
