@@ -43,7 +43,7 @@ void settle(const QString& typed, bool euro) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::pinItalianLocale();
     fuzz::Input in(data, size);
-    const QString typed = fuzz::utf8(in.rest());
+    const QString typed = QString::fromUtf8(in.rest());
     settle(typed, false);
     settle(typed, true);
     // A cell of the register, picked up into the box, is cleaned the same way.

@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::pinItalianLocale();
     fuzz::Input in(data, size);
     const qint64 seconds = qint64(in.byte()) * 97 + in.byte();
-    const QString number = fuzz::utf8(in.sized(20));
-    const QString textBox = fuzz::utf8(in.rest());
+    const QString number = QString::fromUtf8(in.sized(20));
+    const QString textBox = QString::fromUtf8(in.rest());
 
     // A line of any text: the number is the start of the entry, up to its first blank.
     const LoggedCall any = loggedCallOf(textBox);

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                saved.chopped(2) + QByteArray("\r\n\r\n"));
 
     // Whatever the user types into the editor is saved and read back without harm.
-    const QString typed = fuzz::utf8(file);
+    const QString typed = QString::fromUtf8(file);
     FUZZ_CHECK(parseConfiguration(configurationFileOf(typed)).bankFiles.size() <=
                typed.count(QLatin1Char('*')));
     return 0;

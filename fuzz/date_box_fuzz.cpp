@@ -12,7 +12,7 @@ using namespace zorb;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::pinItalianLocale();
     fuzz::Input in(data, size);
-    QString text = fuzz::utf8(in.rest());
+    QString text = QString::fromUtf8(in.rest());
     // Line breaks go in one rewrite and a long year in another.
     int rewrites = 0;
     while (const auto rewritten = rewrittenDateText(text)) {

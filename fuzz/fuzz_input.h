@@ -42,10 +42,6 @@ private:
     QByteArrayView rest_;
 };
 
-inline QString utf8(QByteArrayView bytes) {
-    return QString::fromUtf8(bytes);
-}
-
 inline void pinItalianLocale() {
     static const bool pinned = [] {
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));

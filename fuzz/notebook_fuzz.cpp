@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::pinItalianLocale();
     fuzz::Input in(data, size);
     const qint64 number = in.byte() % 40;
-    const QString text = fuzz::utf8(in.sized(40));
+    const QString text = QString::fromUtf8(in.sized(40));
     const QByteArrayView file = in.rest();
     const std::vector<QByteArrayView> lines = linesOf(file);
 
