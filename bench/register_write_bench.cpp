@@ -4,6 +4,7 @@
 #include "bank/bank_rewrite.h"
 #include "bank/movement_search.h"
 #include "bank_files.h"
+#include "platform/clock.h"
 #include "platform/text_box.h"
 #include "register_runs.h"
 
@@ -54,17 +55,28 @@ const zorb::ShownMovement& savedShown() {
     return shown;
 }
 
+// The lock's waits never happen here: nothing else writes into the folder.
+zorb::SystemClock lockClock;
+
+bool saves(const QString& fileName) {
+    return zorb::insertMovement(lockClock, fileName, savedRecord()).failure.isEmpty();
+}
+
+bool removes(const QString& fileName, qint64 number) {
+    return zorb::removeMovement(lockClock, fileName, number, savedShown()).failure.isEmpty();
+}
+
 // Saves the record once, finds the number the file gave it and removes it again; 0 when a
 // change failed. The record is the only one of its kind, so its place in the file says it.
 qint64 numberWhenSaved(const QString& fileName) {
-    if (!zorb::insertMovement(fileName, savedRecord()).isEmpty())
+    if (!saves(fileName))
         return 0;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     const qsizetype at = file.readAll().indexOf(savedRecord());
     const qint64 number = at / zorb::recordLength;
-    if (at < 0 || !zorb::removeMovement(fileName, number, savedShown()).isEmpty())
+    if (at < 0 || !removes(fileName, number))
         return 0;
     return number;
 }
@@ -78,9 +90,9 @@ void saveInDateOrder(benchmark::State& state, Registers& registers, int movement
         return;
     }
     for (auto _ : state) {
-        const bool saved = zorb::insertMovement(name, savedRecord()).isEmpty();
+        const bool saved = saves(name);
         state.PauseTiming();
-        const bool undone = saved && zorb::removeMovement(name, number, savedShown()).isEmpty();
+        const bool undone = saved && removes(name, number);
         state.ResumeTiming();
         if (!undone) {
             state.SkipWithError("the save or its undoing failed");
@@ -100,9 +112,9 @@ void deleteMovement(benchmark::State& state, Registers& registers, int movements
     }
     for (auto _ : state) {
         state.PauseTiming();
-        const bool saved = zorb::insertMovement(name, savedRecord()).isEmpty();
+        const bool saved = saves(name);
         state.ResumeTiming();
-        if (!saved || !zorb::removeMovement(name, number, savedShown()).isEmpty()) {
+        if (!saved || !removes(name, number)) {
             state.SkipWithError("the save or the delete failed");
             break;
         }

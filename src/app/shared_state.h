@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_signature.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -59,6 +61,13 @@ struct SharedState {
     bool readAgain = false;
     QString readAgainSearchText;
     int readAgainSearchMode = 0;
+
+    // What the grid lists: the file, its state when it was read, and how the register was read.
+    QString listedFile;
+    FileSignature listedSignature;
+    QString listedSearchText;
+    int listedSearchMode = 0;
+    int listedReadAll = 0;
 };
 
 } // namespace zorb

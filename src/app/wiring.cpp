@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "app/exit_question.h"
+#include "app/file_watch.h"
 #include "app/main_window.h"
 #include "app/message_line.h"
 #include "app/mode_switch.h"
@@ -27,6 +28,7 @@ void wireWindow(MainWindow& w) {
     connectEntryStrip(w);
     connectDialer(w);
     connectFileChooser(w);
+    connectFileWatch(w);
 }
 
 } // namespace zorb

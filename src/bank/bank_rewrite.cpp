@@ -1,6 +1,6 @@
 #include "bank/bank_rewrite.h"
 
-#include "platform/safe_replace.h"
+#include "platform/folder_lock.h"
 #include "platform/whole_file.h"
 
 #include <functional>
@@ -9,29 +9,33 @@ namespace zorb {
 
 namespace {
 
-QString changeFile(const QString& fileName,
-                   const std::function<BankChange(QByteArrayView)>& change) {
+WriteOutcome changeFile(Clock& clock, const QString& fileName,
+                        const std::function<BankChange(QByteArrayView)>& change) {
     if (fileName.isEmpty())
-        return QStringLiteral("NON hai scelto il file !");
+        return {QStringLiteral("NON hai scelto il file !")};
+    const FolderLock lock(fileName, clock);
+    if (!lock.mayWrite())
+        return {lock.failureText(fileName)};
     QByteArray bytes;
     if (const QString failure = readBeforeChange(fileName, bytes); !failure.isEmpty())
-        return failure;
+        return {failure};
 
     const BankChange changed = change(bytes);
     if (changed.fault != BankFault::None)
-        return bankFaultText(changed.fault, fileName);
-    return replaceFailureText(fileName, replaceFile(fileName, changed.content));
+        return {bankFaultText(changed.fault, fileName)};
+    return writeOutcome(fileName, replaceFile(lock, fileName, changed.content));
 }
 
 } // namespace
 
-QString insertMovement(const QString& fileName, QByteArrayView record) {
-    return changeFile(fileName,
+WriteOutcome insertMovement(Clock& clock, const QString& fileName, QByteArrayView record) {
+    return changeFile(clock, fileName,
                       [record](QByteArrayView file) { return withMovementInserted(file, record); });
 }
 
-QString removeMovement(const QString& fileName, qint64 number, const ShownMovement& shown) {
-    return changeFile(fileName, [number, &shown](QByteArrayView file) {
+WriteOutcome removeMovement(Clock& clock, const QString& fileName, qint64 number,
+                            const ShownMovement& shown) {
+    return changeFile(clock, fileName, [number, &shown](QByteArrayView file) {
         return withMovementRemoved(file, number, shown);
     });
 }

@@ -17,10 +17,10 @@ void exportRegister(MainWindow& w) {
     if (text.isEmpty())
         return;
     const QString name = QStringLiteral("zorbx.xls");
-    const ReplaceResult written = replaceFile(name, toWindows1252(text + QLatin1String("\r\n")));
-    if (!written.ok()) {
-        showFailure(w, replaceFailureText(name, written));
-    }
+    const WriteOutcome written =
+        replaceWholeFile(w.clock, name, toWindows1252(text + QLatin1String("\r\n")));
+    if (!written.failure.isEmpty())
+        showFailure(w, written.failure);
     w.clock.letEventsRun();
 }
 

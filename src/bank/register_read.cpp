@@ -1,5 +1,6 @@
 #include "bank/register_read.h"
 
+#include "app/file_watch.h"
 #include "app/main_window.h"
 #include "app/message_line.h"
 #include "bank/bank_file.h"
@@ -10,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/date_format.h"
 #include "platform/dialogs.h"
+#include "platform/file_signature.h"
 #include "platform/grid.h"
 #include "platform/safe_replace.h"
 #include "platform/text_box.h"
@@ -57,10 +59,10 @@ void applyBankLayout(Grid& grid) {
 // What the read needs of the bank file: its bytes, or why there are none.
 enum class Opened { Ok, NotChosen, Unreadable };
 
-Opened openBankBytes(const QString& name, QByteArray& bytes) {
+Opened openBankBytes(const QString& name, QByteArray& bytes, FileSignature& signature) {
     if (name.isEmpty())
         return Opened::NotChosen;
-    switch (readWholeFile(name, bytes)) {
+    switch (readWholeFile(name, bytes, &signature)) {
     case FileReading::Read:
         return Opened::Ok;
     case FileReading::Unreadable:
@@ -68,9 +70,15 @@ Opened openBankBytes(const QString& name, QByteArray& bytes) {
     case FileReading::Missing:
         break;
     }
-    // A missing file opens as a new empty one, which the read then reports as empty.
+    // A missing file opens as a new empty one, which the read then reports as empty; one that
+    // another program made meanwhile is read, never emptied.
     QFile file(name);
-    return file.open(QIODevice::WriteOnly) ? Opened::Ok : Opened::NotChosen;
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        signature = signatureOfDescriptor(file.handle());
+        return Opened::Ok;
+    }
+    return readWholeFile(name, bytes, &signature) == FileReading::Read ? Opened::Ok
+                                                                       : Opened::NotChosen;
 }
 
 void reportUnreadable(MainWindow& w) {
@@ -94,8 +102,10 @@ private:
 std::optional<QByteArray> bankBytesToRead(MainWindow& w) {
     SharedState& s = w.state;
     QByteArray bytes;
-    switch (openBankBytes(s.bankFileName, bytes)) {
+    FileSignature signature;
+    switch (openBankBytes(s.bankFileName, bytes, signature)) {
     case Opened::Ok:
+        noteListedFile(w, s.bankFileName, signature);
         break;
     case Opened::NotChosen:
         s.messageText = QStringLiteral("NON hai scelto il file !");
@@ -132,6 +142,9 @@ void readOnce(MainWindow& w) {
 
     updateTitle(w);
     s.recordCount = 0;
+    s.listedSearchText = searchText;
+    s.listedSearchMode = searchMode;
+    s.listedReadAll = s.readAllOnce;
     const std::optional<QByteArray> file = bankBytesToRead(w);
     if (!file)
         return;
@@ -260,9 +273,9 @@ void openBankFile(MainWindow& w) {
                                 s.bankFileName + QStringLiteral("  ?"),
                             DialogIcon::None))
         return;
-    const ReplaceResult created = replaceFile(s.bankFileName, newBankHeader());
-    if (!created.ok()) {
-        showFailure(w, replaceFailureText(s.bankFileName, created));
+    const WriteOutcome created = createFile(w.clock, s.bankFileName, newBankHeader());
+    if (!created.failure.isEmpty()) {
+        showFailure(w, created.failure);
         return;
     }
     w.Grid1->clearBody();

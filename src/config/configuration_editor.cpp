@@ -25,6 +25,14 @@ void closeEditor(MainWindow& w) {
     showMainControls(w);
 }
 
+void showFileInEditor(MainWindow& w) {
+    QByteArray bytes;
+    if (readWholeFile(fileName, bytes) == FileReading::Read)
+        w.Text7->setText(configurationEditorText(bytes));
+    else
+        showMessage(w, QStringLiteral("NON trovo il file di configurazione !"));
+}
+
 } // namespace
 
 void openConfigurationEditor(MainWindow& w) {
@@ -32,11 +40,7 @@ void openConfigurationEditor(MainWindow& w) {
     w.Command35->setText(QStringLiteral("Salva"));
     if (w.state.helpOn == 1)
         toggleHelp(w);
-    QByteArray bytes;
-    if (readWholeFile(fileName, bytes) == FileReading::Read)
-        w.Text7->setText(configurationEditorText(bytes));
-    else
-        showMessage(w, QStringLiteral("NON trovo il file di configurazione !"));
+    showFileInEditor(w);
     hideMainControls(w);
     w.Text7->show();
     w.Text7->setFocus();
@@ -44,9 +48,15 @@ void openConfigurationEditor(MainWindow& w) {
 
 void saveConfiguration(MainWindow& w) {
     // A write that fails keeps the old file and leaves the editor open, so no edit is lost.
-    const ReplaceResult saved = replaceFile(fileName, configurationFileOf(w.Text7->text()));
-    if (!saved.ok()) {
-        showFailure(w, replaceFailureText(fileName, saved));
+    const WriteOutcome saved =
+        replaceWholeFile(w.clock, fileName, configurationFileOf(w.Text7->text()));
+    if (!saved.failure.isEmpty()) {
+        showFailure(w, saved.failure);
+        // Written but not confirmed: the program and the editor follow what the file holds.
+        if (saved.changed) {
+            loadConfiguration(w);
+            showFileInEditor(w);
+        }
         w.Text7->setFocus();
         return;
     }

@@ -24,7 +24,7 @@ void logCall(MainWindow& w) {
     if (s.callDialled == 1) {
         s.callLogLine = loggedCallLine(s.callLogLine, s.callStart.secsTo(w.clock.now()),
                                        w.Text8->text(), w.Text4->text());
-        const QString failure = appendNotebookLine(callLogName(), s.callLogLine);
+        const QString failure = appendNotebookLine(w.clock, callLogName(), s.callLogLine);
         w.clock.letEventsRun();
         if (failure.isEmpty())
             showNotice(w, QStringLiteral("Chiamata salvata su zorb.log !"));

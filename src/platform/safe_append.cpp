@@ -1,5 +1,7 @@
 #include "platform/safe_append.h"
 
+#include "platform/file_signature.h"
+#include "platform/folder_lock.h"
 #include "platform/safe_replace.h"
 #include "platform/write_all.h"
 
@@ -41,6 +43,9 @@ struct Appending {
             (void)::ftruncate(fd, sizeBefore);
         else if (sizeBefore >= 0)
             (void)::truncate(path.constData(), sizeBefore); // after a failed close
+        // Taken back, the file still has a new time: the change is this program's own.
+        if (!created && sizeBefore >= 0)
+            rememberOwnWrite(signatureOf(QFile::decodeName(path)));
         if (fd >= 0)
             ::close(fd);
         return result;
@@ -72,15 +77,20 @@ void setAppendFaultForTesting(Step step) {
     injectedFault = step;
 }
 
-AppendResult appendToFile(const QString& name, const QByteArray& bytes) {
+AppendResult appendToFile(const FolderLock& lock, const QString& name, const QByteArray& bytes) {
     Appending a;
     a.path = QFile::encodeName(name);
+    if (!lock.mayWrite()) {
+        errno = ENOLCK;
+        return a.failed(Step::Open);
+    }
     if (injected(Step::Open) || !open(a))
         return a.failed(Step::Open);
     if (injected(Step::Write) || !writeAll(a.fd, bytes))
         return a.failed(Step::Write);
     if (injected(Step::Flush) || ::fsync(a.fd) != 0)
         return a.failed(Step::Flush);
+    rememberOwnWrite(signatureOfDescriptor(a.fd));
     const int fd = a.fd;
     a.fd = -1;
     if (::close(fd) != 0)

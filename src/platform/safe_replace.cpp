@@ -1,13 +1,18 @@
 #include "platform/safe_replace.h"
 
 #include "platform/error_reason.h"
+#include "platform/file_signature.h"
+#include "platform/folder_lock.h"
 #include "platform/safe_replace_testing.h"
 #include "platform/write_all.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,14 +23,23 @@ namespace {
 
 using Step = ReplaceResult::Step;
 
-constexpr char tempName[] = "zorb.tmp";
-constexpr int maxLinkHops = 40; // as the kernel allows
+// A temporary file is ".zorb-" and 16 hexadecimal digits, then ".tmp": hidden from the
+// folder's listings, and each write's own.
+constexpr char tempPrefix[] = ".zorb-";
+constexpr char tempSuffix[] = ".tmp";
+constexpr int tempDigits = 16;
+constexpr int tempNameAttempts = 100;
+// Without locks, another program's write may own any temporary file; none lasts a day.
+constexpr time_t unlockedStaleSeconds = 24 * 60 * 60;
 
 Step injectedFault = Step::None;
+QString injectedFileName;
 
-// True when the test seam fails this step; errno is then what a failed call would leave.
-bool injected(Step step) {
-    if (injectedFault != step)
+// True when the test seam fails this step of this replace; errno is then what a failed call
+// would leave.
+bool injected(Step step, const QString& target) {
+    if (injectedFault != step ||
+        (!injectedFileName.isEmpty() && QFileInfo(target).fileName() != injectedFileName))
         return false;
     errno = EIO;
     return true;
@@ -41,85 +55,102 @@ ReplaceResult failed(Step step) {
     return {step, errno};
 }
 
-bool readLink(const QByteArray& path, qsizetype sizeHint, QByteArray& link) {
-    link.resize(sizeHint > 0 ? sizeHint + 1 : 256);
-    for (;;) {
-        const ssize_t n = ::readlink(path.constData(), link.data(), size_t(link.size()));
-        if (n < 0)
+bool isTempName(const char* name) {
+    const QByteArrayView n(name);
+    constexpr qsizetype length = sizeof tempPrefix - 1 + tempDigits + sizeof tempSuffix - 1;
+    if (n.size() != length || !n.startsWith(tempPrefix) || !n.endsWith(tempSuffix))
+        return false;
+    for (const char c : n.sliced(sizeof tempPrefix - 1, tempDigits))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
             return false;
-        if (n < link.size()) {
-            link.truncate(n);
-            return true;
-        }
-        link.resize(link.size() * 2); // the link changed since lstat
-    }
+    return true;
 }
 
-// Follows links to the file they finally name, which need not exist yet. The link itself is
-// kept: the user's bank file may be a link into another folder, and replacing the link with
-// a plain file would quietly split the two, leaving the real file behind unchanged.
-bool resolveLinks(QByteArray& path) {
-    for (int hop = 0; hop < maxLinkHops; ++hop) {
+QByteArray newTempName() {
+    const quint64 unique = QRandomGenerator::global()->generate64();
+    return tempPrefix + QByteArray::number(unique, 16).rightJustified(tempDigits, '0') + tempSuffix;
+}
+
+// Removes the temporary files that killed writes left. With the folder locked no live write
+// can own one, as every write holds the lock while its temporary file exists; without locks
+// only those a day old go. Only plain files of this user with no other name are ever removed:
+// a link, or a file someone gave the same name, is not ours to remove.
+void removeStaleTemps(int folderFd, bool locked) {
+    const int listFd = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+    DIR* folder = listFd < 0 ? nullptr : ::fdopendir(listFd);
+    if (!folder) {
+        if (listFd >= 0)
+            ::close(listFd);
+        return; // the write goes on; the next one tries again
+    }
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!isTempName(entry->d_name))
+            continue;
         struct stat st {};
-        if (::lstat(path.constData(), &st) != 0)
-            return errno == ENOENT; // a new file; a missing folder fails at the create
-        if (!S_ISLNK(st.st_mode))
-            return true;
-        QByteArray link;
-        if (!readLink(path, st.st_size, link))
-            return false;
-        const qsizetype slash = path.lastIndexOf('/');
-        if (!link.startsWith('/') && slash >= 0)
-            link.prepend(path.left(slash + 1));
-        path = link;
+        if (::fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid())
+            continue;
+        if (locked || now - st.st_mtime > unlockedStaleSeconds)
+            ::unlinkat(folderFd, entry->d_name, 0);
     }
-    errno = ELOOP;
-    return false;
+    ::closedir(folder);
 }
 
-// The folder and the name of the file to replace, and the file's mode when it exists.
+// The file to replace, and its mode and owner when it exists.
 struct Target {
-    QByteArray folder;
-    QByteArray name;
+    LinkTarget location;
     bool exists = false;
-    mode_t mode = 0;
+    struct stat st {};
 };
 
-bool inspectTarget(const QString& given, Target& target) {
-    QByteArray path = QFile::encodeName(given);
-    if (!resolveLinks(path))
+bool inspectTarget(const QString& given, const FolderLock& lock, Target& target) {
+    if (!resolveLinkTarget(given, target.location))
         return false;
-    const qsizetype slash = path.lastIndexOf('/');
-    target.folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
-    target.name = path.mid(slash + 1);
-    if (target.name.isEmpty() || target.name == "." || target.name == "..") {
+    const LinkTarget& where = target.location;
+    // The folder must be the locked one: a link changed since the lock would lead elsewhere.
+    if (where.folder != lock.target().folder) {
+        errno = EAGAIN;
+        return false;
+    }
+    if (where.name.isEmpty() || where.name == "." || where.name == "..") {
         errno = EISDIR;
         return false;
     }
-    // Writing the temporary file would destroy the target before its copy exists.
-    if (target.name == tempName) {
+    // A file named as a temporary one would be taken for a stale one and removed.
+    if (isTempName(where.name.constData())) {
         errno = EINVAL;
         return false;
     }
-    struct stat st {};
-    if (::stat(path.constData(), &st) != 0)
+    struct stat& st = target.st;
+    if (::stat(where.path().constData(), &st) != 0)
         return errno == ENOENT;
     if (!S_ISREG(st.st_mode)) {
         errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         return false;
     }
     // A rename would go past a file the user made read-only; writing it in place would not.
-    if (::access(path.constData(), W_OK) != 0)
+    if (::access(where.path().constData(), W_OK) != 0)
         return false;
     target.exists = true;
-    target.mode = st.st_mode & 07777;
     return true;
+}
+
+// The owner and group of the file it replaces, where this process may give them: root always
+// (a file root rewrites in a user's folder stays the user's), a user the group alone, and only
+// one of theirs. Where it may not, the file is the writer's, as any file it writes.
+void giveOwner(int fd, const struct stat& st) {
+    if (st.st_uid == ::geteuid() && st.st_gid == ::getegid())
+        return;
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0)
+        (void)::fchown(fd, uid_t(-1), st.st_gid);
 }
 
 // Closes what is open and removes the temporary file unless it was renamed. Results are not
 // looked at: this runs only after a failure that is already being reported.
 struct TempFile {
-    int folderFd = -1;
+    int folderFd = -1; // the lock's: not closed here
+    QByteArray name;
     int fd = -1;
     bool created = false;
 
@@ -127,61 +158,82 @@ struct TempFile {
         if (fd >= 0)
             ::close(fd);
         if (created)
-            ::unlinkat(folderFd, tempName, 0);
-        if (folderFd >= 0)
-            ::close(folderFd);
+            ::unlinkat(folderFd, name.constData(), 0);
     }
 };
 
-} // namespace
-
-void setReplaceFaultForTesting(ReplaceResult::Step step) {
-    injectedFault = step;
+// Creates a temporary file of this write's own. A name already taken, whatever by, is never
+// opened: the exclusive create refuses it, links included, and another name is drawn.
+bool createTemp(TempFile& temp, mode_t mode) {
+    for (int attempt = 0; attempt < tempNameAttempts; ++attempt) {
+        temp.name = newTempName();
+        temp.fd = ::openat(temp.folderFd, temp.name.constData(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (temp.fd >= 0) {
+            temp.created = true;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
-ReplaceResult replaceFile(const QString& target, const QByteArray& content) {
+} // namespace
+
+void setReplaceFaultForTesting(ReplaceResult::Step step, const QString& onlyFileName) {
+    injectedFault = step;
+    injectedFileName = onlyFileName;
+}
+
+bool isTemporaryFileName(const QString& name) {
+    return isTempName(QFile::encodeName(name).constData());
+}
+
+ReplaceResult replaceFile(const FolderLock& lock, const QString& target,
+                          const QByteArray& content) {
     Target t;
-    if (injected(Step::Target) || !inspectTarget(target, t))
+    if (!lock.mayWrite()) {
+        errno = ENOLCK;
+        return failed(Step::Target);
+    }
+    if (injected(Step::Target, target) || !inspectTarget(target, lock, t))
         return failed(Step::Target);
 
-    // Everything after this goes through the folder's descriptor, so the temporary file, the
-    // rename and the flush all work on one and the same folder.
+    // Everything after this goes through the locked folder's descriptor, so the temporary
+    // file, the rename and the flush all work on one and the same folder.
     TempFile temp;
-    temp.folderFd = ::open(t.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (temp.folderFd < 0)
-        return failed(Step::CreateTemp);
-    // A "zorb.tmp" left by an interrupted run goes; if it cannot, the exclusive create below
-    // refuses it rather than writing through whatever it is (a link, say).
-    if (::unlinkat(temp.folderFd, tempName, 0) != 0 && errno != ENOENT)
-        return failed(Step::CreateTemp);
+    temp.folderFd = lock.folderDescriptor();
+    removeStaleTemps(temp.folderFd, lock.state() == FolderLock::State::Held);
     // Private while it is written when the target exists: its own mode comes next. A new file
     // gets the default mode (0666 less the umask).
-    const mode_t createMode = t.exists ? 0600 : 0666;
-    if (injected(Step::CreateTemp))
+    if (injected(Step::CreateTemp, target) || !createTemp(temp, t.exists ? 0600 : 0666))
         return failed(Step::CreateTemp);
-    temp.fd =
-        ::openat(temp.folderFd, tempName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
-    if (temp.fd < 0)
-        return failed(Step::CreateTemp);
-    temp.created = true;
 
-    if (injected(Step::Write) || !writeAll(temp.fd, content))
+    if (injected(Step::Write, target) || !writeAll(temp.fd, content))
         return failed(Step::Write);
-    // Before the flush, so the mode reaches the disk with the content.
-    if (injected(Step::Permissions) || (t.exists && ::fchmod(temp.fd, t.mode) != 0))
+    // Before the flush, so that they reach the disk with the content; the owner first, as a
+    // change of owner may clear the mode's set-id bits.
+    if (t.exists)
+        giveOwner(temp.fd, t.st);
+    if (injected(Step::Permissions, target) ||
+        (t.exists && ::fchmod(temp.fd, t.st.st_mode & 07777) != 0))
         return failed(Step::Permissions);
     // Never retried: after a failed fsync the kernel may have dropped the unwritten pages and
     // a second fsync can report success for data that is not on the disk.
-    if (injected(Step::Flush) || ::fsync(temp.fd) != 0)
+    if (injected(Step::Flush, target) || ::fsync(temp.fd) != 0)
         return failed(Step::Flush);
+    const FileSignature written = signatureOfDescriptor(temp.fd);
     if (::close(std::exchange(temp.fd, -1)) != 0)
         return failed(Step::Flush);
 
-    if (injected(Step::Rename) ||
-        ::renameat(temp.folderFd, tempName, temp.folderFd, t.name.constData()) != 0)
+    if (injected(Step::Rename, target) ||
+        ::renameat(temp.folderFd, temp.name.constData(), temp.folderFd,
+                   t.location.name.constData()) != 0)
         return failed(Step::Rename);
     temp.created = false;
-    if (injected(Step::FlushDirectory) || ::fsync(temp.folderFd) != 0)
+    rememberOwnWrite(written);
+    if (injected(Step::FlushDirectory, target) || ::fsync(temp.folderFd) != 0)
         return failed(Step::FlushDirectory);
     return {};
 }
@@ -195,9 +247,36 @@ QString replaceFailureText(const QString& target, const ReplaceResult& result) {
     return notWrittenText(target, result.error);
 }
 
+WriteOutcome writeOutcome(const QString& target, const ReplaceResult& result) {
+    return {replaceFailureText(target, result),
+            result.ok() || result.failedAt == Step::FlushDirectory};
+}
+
+WriteOutcome replaceWholeFile(Clock& clock, const QString& target, const QByteArray& content) {
+    const FolderLock lock(target, clock);
+    if (!lock.mayWrite())
+        return {lock.failureText(target)};
+    return writeOutcome(target, replaceFile(lock, target, content));
+}
+
+WriteOutcome createFile(Clock& clock, const QString& target, const QByteArray& content) {
+    const FolderLock lock(target, clock);
+    if (!lock.mayWrite())
+        return {lock.failureText(target)};
+    if (signatureOf(target).size > 0)
+        return {};
+    return writeOutcome(target, replaceFile(lock, target, content));
+}
+
 QString notWrittenText(const QString& target, int error) {
     return QStringLiteral("Errore: il file %1 non e' stato scritto%2 !")
         .arg(shownName(target), errorReason(error));
+}
+
+QString inUseText(const QString& target) {
+    return QStringLiteral("Errore: il file %1 e' in uso da un altro programma, non e' stato "
+                          "scritto !")
+        .arg(shownName(target));
 }
 
 } // namespace zorb

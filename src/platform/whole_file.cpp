@@ -1,5 +1,7 @@
 #include "platform/whole_file.h"
 
+#include "platform/file_signature.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,10 +25,12 @@ FileReading fileReading(const QString& name) {
     return openForReading(file);
 }
 
-FileReading readWholeFile(const QString& name, QByteArray& bytes) {
+FileReading readWholeFile(const QString& name, QByteArray& bytes, FileSignature* signature) {
     QFile file(name);
     if (const FileReading opened = openForReading(file); opened != FileReading::Read)
         return opened;
+    if (signature)
+        *signature = signatureOfDescriptor(file.handle());
     bytes = file.readAll();
     return file.error() == QFileDevice::NoError ? FileReading::Read : FileReading::Unreadable;
 }

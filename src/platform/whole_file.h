@@ -7,9 +7,14 @@ namespace zorb {
 
 enum class FileReading { Read, Missing, Unreadable };
 
+struct FileSignature;
+
 // Reads a file whole into bytes. A folder, a file that cannot be opened and a read that
-// stops part way are unreadable: part of a file never passes for all of it.
-FileReading readWholeFile(const QString& name, QByteArray& bytes);
+// stops part way are unreadable: part of a file never passes for all of it. The signature,
+// when asked for, is the file's as it was opened: a change that comes during the read makes it
+// differ from the file's next one.
+FileReading readWholeFile(const QString& name, QByteArray& bytes,
+                          FileSignature* signature = nullptr);
 // The same answer without reading the file.
 FileReading fileReading(const QString& name);
 

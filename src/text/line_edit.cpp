@@ -14,12 +14,12 @@ namespace zorb {
 
 namespace {
 
-QString changeNotebook(const QString& fileName, const QString& recordBox, const QString& text,
-                       bool deleteRequest) {
+QString changeNotebook(Clock& clock, const QString& fileName, const QString& recordBox,
+                       const QString& text, bool deleteRequest) {
     if (recordBox.isEmpty())
-        return appendNotebookLine(fileName, text);
-    return deleteRequest ? removeNotebookLine(fileName, recordBox)
-                         : replaceNotebookLine(fileName, recordBox, text);
+        return appendNotebookLine(clock, fileName, text);
+    return deleteRequest ? removeNotebookLine(clock, fileName, recordBox)
+                         : replaceNotebookLine(clock, fileName, recordBox, text);
 }
 
 } // namespace
@@ -36,7 +36,7 @@ void editTextLine(MainWindow& w, bool deleteRequest) {
     const QString fileName = s.textFileName;
     if (w.dialogs.askYesNo(s.appTitle, editQuestionText(deleteRequest, recordBox, text),
                            DialogIcon::None)) {
-        const QString failure = changeNotebook(fileName, recordBox, text, deleteRequest);
+        const QString failure = changeNotebook(w.clock, fileName, recordBox, text, deleteRequest);
         if (failure.isEmpty())
             showNotice(w, QStringLiteral("Comando eseguito !"));
         else

@@ -1,6 +1,7 @@
 #include "text/notebook_changes.h"
 
 #include "platform/blanks.h"
+#include "platform/folder_lock.h"
 #include "platform/numeric_value.h"
 #include "platform/safe_append.h"
 #include "platform/safe_replace.h"
@@ -25,7 +26,11 @@ qint64 lineNumberOf(const QString& recordBox) {
     return value >= 1 && value < 1e15 && value == std::floor(value) ? qint64(value) : 0;
 }
 
-QString changeFile(const QString& fileName, const QString& recordBox, const Change& change) {
+QString changeFile(Clock& clock, const QString& fileName, const QString& recordBox,
+                   const Change& change) {
+    const FolderLock lock(fileName, clock);
+    if (!lock.mayWrite())
+        return lock.failureText(fileName);
     QByteArray bytes;
     if (const QString failure = readBeforeChange(fileName, bytes); !failure.isEmpty())
         return failure;
@@ -33,7 +38,7 @@ QString changeFile(const QString& fileName, const QString& recordBox, const Chan
     if (!changed)
         return QStringLiteral("Il record n. %1 non esiste, nulla e' stato scritto !")
             .arg(trimBlanks(recordBox));
-    return replaceFailureText(fileName, replaceFile(fileName, *changed));
+    return replaceFailureText(fileName, replaceFile(lock, fileName, *changed));
 }
 
 // The last byte of the file, to tell whether its last line was ended; empty when there is
@@ -47,20 +52,23 @@ QByteArray lastByteOf(const QString& fileName) {
 
 } // namespace
 
-QString appendNotebookLine(const QString& fileName, const QString& text) {
-    return appendFailureText(fileName,
-                             appendToFile(fileName, appendedLine(lastByteOf(fileName), text)));
+QString appendNotebookLine(Clock& clock, const QString& fileName, const QString& text) {
+    const FolderLock lock(fileName, clock);
+    if (!lock.mayWrite())
+        return lock.failureText(fileName);
+    return appendFailureText(
+        fileName, appendToFile(lock, fileName, appendedLine(lastByteOf(fileName), text)));
 }
 
-QString replaceNotebookLine(const QString& fileName, const QString& recordBox,
+QString replaceNotebookLine(Clock& clock, const QString& fileName, const QString& recordBox,
                             const QString& text) {
-    return changeFile(fileName, recordBox, [&text](QByteArrayView file, qint64 number) {
+    return changeFile(clock, fileName, recordBox, [&text](QByteArrayView file, qint64 number) {
         return withLineReplaced(file, number, text);
     });
 }
 
-QString removeNotebookLine(const QString& fileName, const QString& recordBox) {
-    return changeFile(fileName, recordBox, withLineRemoved);
+QString removeNotebookLine(Clock& clock, const QString& fileName, const QString& recordBox) {
+    return changeFile(clock, fileName, recordBox, withLineRemoved);
 }
 
 } // namespace zorb

@@ -1,8 +1,10 @@
 #include "text/text_file.h"
 
+#include "app/file_watch.h"
 #include "app/main_window.h"
 #include "app/message_line.h"
 #include "platform/dialogs.h"
+#include "platform/file_signature.h"
 #include "platform/safe_replace.h"
 #include "platform/text_box.h"
 #include "platform/whole_file.h"
@@ -21,11 +23,13 @@ bool offerCreation(MainWindow& w) {
                                 QStringLiteral(" NON esiste, lo vuoi creare !"),
                             DialogIcon::None))
         return false;
-    const ReplaceResult created = replaceFile(name, QByteArray());
-    if (!created.ok()) {
-        showFailure(w, replaceFailureText(name, created));
+    const WriteOutcome created = createFile(w.clock, name, QByteArray());
+    if (!created.failure.isEmpty()) {
+        showFailure(w, created.failure);
         return false;
     }
+    if (!created.changed)
+        return true; // another program made it meanwhile
     w.dialogs.showOk(s.appTitle,
                      QStringLiteral("Il file ") + name +
                          QStringLiteral(" e' stato creato, ora puoi inserire i dati !"),
@@ -51,11 +55,15 @@ bool refused(MainWindow& w, FileReading reading) {
 
 NotebookRead readNotebook(MainWindow& w, QByteArray& bytes) {
     const QString& name = w.state.textFileName;
-    const FileReading reading = name.isEmpty() ? FileReading::Missing : readWholeFile(name, bytes);
+    FileSignature signature;
+    const FileReading reading =
+        name.isEmpty() ? FileReading::Missing : readWholeFile(name, bytes, &signature);
     if (refused(w, reading))
         return NotebookRead::Failed;
-    if (reading == FileReading::Read)
+    if (reading == FileReading::Read) {
+        noteListedFile(w, name, signature);
         return NotebookRead::Read;
+    }
     if (isCallLog(name)) {
         // No title of its own: the box shows the program's name.
         w.dialogs.showOk(QStringLiteral("ZORB"),

@@ -90,6 +90,27 @@ Listing listLines(MainWindow& w, const QString& text, QString& found) {
     return anyFound ? Listing::Found : Listing::NotFound;
 }
 
+// Lists the lines that hold the text and says what came of it; false when the listing ended
+// in a box of its own.
+bool listAndReport(MainWindow& w, const QString& text) {
+    QString found;
+    switch (listLines(w, text, found)) {
+    case Listing::Ended:
+        return false;
+    case Listing::Found:
+        if (!found.isEmpty())
+            outputReportLine(w, foundReport(text, found));
+        break;
+    case Listing::NotFound:
+        outputReportLine(w, notFoundText(text));
+        showNotice(w, notFoundText(text));
+        break;
+    case Listing::Failed:
+        break;
+    }
+    return true;
+}
+
 } // namespace
 
 void listTextFile(MainWindow& w) {
@@ -98,24 +119,16 @@ void listTextFile(MainWindow& w) {
     if (text.size() != 1) {
         if (s.lastKeyCode == escapeKeyCode)
             w.Text4->clear();
-        if (s.lastKeyCode == enterKeyCode) {
-            QString found;
-            switch (listLines(w, text, found)) {
-            case Listing::Ended:
-                return;
-            case Listing::Found:
-                if (!found.isEmpty())
-                    outputReportLine(w, foundReport(text, found));
-                break;
-            case Listing::NotFound:
-                outputReportLine(w, notFoundText(text));
-                showNotice(w, notFoundText(text));
-                break;
-            case Listing::Failed:
-                break;
-            }
-        }
+        if (s.lastKeyCode == enterKeyCode && !listAndReport(w, text))
+            return;
     }
+    hideMessage(w);
+    fitGrid(w);
+}
+
+void listNotebookAgain(MainWindow& w) {
+    if (!listAndReport(w, w.state.searchText))
+        return;
     hideMessage(w);
     fitGrid(w);
 }

@@ -8,4 +8,7 @@ class MainWindow;
 // which key started it).
 void listTextFile(MainWindow& w);
 
+// Lists the current text file again as it was last listed, whole or filtered.
+void listNotebookAgain(MainWindow& w);
+
 } // namespace zorb

@@ -56,7 +56,7 @@ TEST_F(ConfigurationEditorTest, SalvaOnAnUnchangedEditorAddsOneEmptyLine) {
     EXPECT_EQ(configurationFile(), configuration + "\r\n");
     EXPECT_TRUE(editorClosed());
     EXPECT_TRUE(window->Picture5->isVisible());
-    EXPECT_FALSE(QFile::exists(QStringLiteral("zorb.tmp")));
+    EXPECT_EQ(temporaryFilesIn(QStringLiteral(".")), QStringList());
 }
 
 TEST_F(ConfigurationEditorTest, SalvaWritesTheEditedTextAndLoadsIt) {
@@ -102,7 +102,7 @@ TEST_F(ConfigurationEditorTest, AFailedWriteIsSaidAndKeepsTheOldFileAndTheEdit) 
     window->Command35->click();
     EXPECT_EQ(redMessages, QStringList{"Errore: il file zorb.cfg non e' stato scritto !"});
     EXPECT_EQ(configurationFile(), configuration);
-    EXPECT_FALSE(QFile::exists(QStringLiteral("zorb.tmp")));
+    EXPECT_EQ(temporaryFilesIn(QStringLiteral(".")), QStringList());
     EXPECT_TRUE(editorOpen());
     EXPECT_EQ(window->Text7->text(), QStringLiteral("*nuovo"));
     EXPECT_EQ(entries(window->List2).size(), 3);
@@ -111,6 +111,22 @@ TEST_F(ConfigurationEditorTest, AFailedWriteIsSaidAndKeepsTheOldFileAndTheEdit) 
     window->Command35->click();
     EXPECT_EQ(configurationFile(), "*nuovo\r\n");
     EXPECT_TRUE(editorClosed());
+}
+
+// Written but not confirmed: the program follows the file, and the editor shows what it holds.
+TEST_F(ConfigurationEditorTest, AnUnconfirmedWriteIsSaidAndTheFileIsLoaded) {
+    openEditor();
+    window->Text7->setText(QStringLiteral("*nuovo\n>note.txt"));
+    setReplaceFaultForTesting(ReplaceResult::Step::FlushDirectory);
+    window->Command35->click();
+    setReplaceFaultForTesting(ReplaceResult::Step::None);
+    EXPECT_EQ(redMessages,
+              QStringList{"Errore: il file zorb.cfg e' scritto ma il disco non lo conferma !"});
+    EXPECT_EQ(configurationFile(), "*nuovo\r\n>note.txt\r\n");
+    EXPECT_EQ(entries(window->List2), QStringList{"nuovo"});
+    EXPECT_EQ(window->state.bankFileName, QStringLiteral("nuovo"));
+    EXPECT_TRUE(editorOpen());
+    EXPECT_EQ(window->Text7->text(), QStringLiteral("*nuovo\n>note.txt\n"));
 }
 
 TEST_F(ConfigurationEditorTest, ADoubleClickPrintsTheTextWithThePrinterSwitchedOff) {

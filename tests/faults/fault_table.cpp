@@ -53,7 +53,8 @@ public:
                "quiet: no sign of success; told: the sign of success was shown; no red: no red "
                "message; clean: every other file of the folder as it was and nothing new left "
                "(after a write that succeeded: nothing new but the target); resaved: a normal "
-               "save afterwards worked and left no zorb.tmp; !check: that check did not hold; "
+               "save afterwards worked and left no temporary file; !check: that check did not "
+               "hold; "
                "-: not applicable or not run. The export shows no sign of success, so it has no "
                "quiet or told.\n\n";
     }

@@ -3,6 +3,8 @@
 #include "faults/fault_table.h"
 #include "faults/save_child_process.h"
 #include "faults/writer_faults.h"
+#include "platform/clock.h"
+#include "platform/safe_replace.h"
 
 #include "support/bank_files.h"
 #include "support/temp_dir.h"
@@ -39,7 +41,7 @@ protected:
     }
 
     // What a kill must leave: the old file or the new one, nothing else in the folder but the
-    // killed save's zorb.tmp; and a normal save then goes through, that zorb.tmp or not.
+    // killed save's temporary file; and a normal save then goes through and removes it.
     void checkAfterKill(const std::string& point) {
         const Folder folder = folderAt(dir.path());
         const QByteArray now = fileBytes(QStringLiteral("conto"));
@@ -47,17 +49,18 @@ protected:
         const bool gotNew = now == after;
         const bool oldOrNew =
             (keptOld || gotNew) && std::all_of(folder.begin(), folder.end(), [](const auto& entry) {
-                return entry.first == QLatin1String("conto") ||
-                       entry.first == QLatin1String("zorb.tmp");
+                return entry.first == QLatin1String("conto") || isTemporaryFileName(entry.first);
             });
         EXPECT_TRUE(oldOrNew) << point << ": " << now.size() << " bytes, " << folder.size()
                               << " entries";
         allOldOrNew = allOldOrNew && oldOrNew;
         keptOldCount += keptOld;
         gotNewCount += gotNew;
-        staleTemp += folder.count(QStringLiteral("zorb.tmp"));
+        staleTemp += int(std::count_if(folder.begin(), folder.end(), [](const auto& entry) {
+            return isTemporaryFileName(entry.first);
+        }));
 
-        const QString failure = insertMovement(path, record());
+        const QString failure = insertMovement(clock, path, record()).failure;
         const bool resaved = failure.isEmpty() &&
                              fileBytes(QStringLiteral("conto")) == (keptOld ? after : afterTwice) &&
                              folderAt(dir.path()).size() == 1;
@@ -70,6 +73,7 @@ protected:
         return movementRecord(dateKeyOf(saved.date), saved.causale, saved.amount);
     }
 
+    SystemClock clock;
     TempDir dir;
     QString path = dir.path() + QStringLiteral("/conto");
     QByteArray before;
@@ -89,8 +93,8 @@ protected:
 // (the entry or the exit of a call), for every k from before its first call to after it said
 // "done": every state a kill between two calls can leave, the same each run. The rest of the
 // 200 kill an untraced child after delays spread evenly over the time a whole save takes here,
-// measured first, so that they land inside the calls (part of zorb.tmp written, the flush under
-// way) and in the work between them; only their spread is fixed, not where each one lands.
+// measured first, so that they land inside the calls (part of the temporary file written, the flush
+// under way) and in the work between them; only their spread is fixed, not where each one lands.
 // Where tracing is refused, the first and last moments stay exact (killed before the byte that
 // starts the save, and after "done") and the timed points fill the rest.
 TEST_F(SaveKilledTest, LeavesTheOldFileOrTheNewAndTheNextSaveGoesThrough) {
@@ -155,7 +159,7 @@ TEST_F(SaveKilledTest, LeavesTheOldFileOrTheNewAndTheNextSaveGoesThrough) {
     recordNote(writer, fault, tableRow,
                std::to_string(boundaries) + (traced ? " at call boundaries" : " exact") + " + " +
                    std::to_string(timed) + " timed: old " + std::to_string(keptOldCount) +
-                   ", new " + std::to_string(gotNewCount) + ", zorb.tmp left " +
+                   ", new " + std::to_string(gotNewCount) + ", temporary files left " +
                    std::to_string(staleTemp) + ";");
     recordCheck(writer, fault, tableRow, "old/new", allOldOrNew);
     recordCheck(writer, fault, tableRow, "resaved", allResaved);

@@ -266,7 +266,7 @@ bool writeWithFault(const Fault& fault, WriteKind kind, const QString& folder,
         kind == WriteKind::Append ? fileIn(before, target).value_or(QByteArray()).size() : 0;
     switch (fault.kind) {
     case Kind::ReplaceStep:
-        setReplaceFaultForTesting(fault.replaceStep);
+        setReplaceFaultForTesting(fault.replaceStep, target);
         command();
         setReplaceFaultForTesting(ReplaceStep::None);
         return true;
@@ -325,9 +325,10 @@ void checkOutcome(const std::string& writer, const Fault& fault, const Outcome& 
         }
     }
 
-    // A write that succeeds may rewrite other files by design (a save repeats the read, which
-    // exports); it leaves nothing new but its target. A failure changes nothing else at all.
-    if (succeeds) {
+    // A write that reaches its file may rewrite other files by design (a save repeats the read,
+    // which exports), even when the disk did not confirm it; it leaves nothing new but its
+    // target. A failure changes nothing else at all.
+    if (newContent) {
         QStringList expected = namesIn(o.before);
         if (!expected.contains(o.target))
             expected.append(o.target);

@@ -4,6 +4,7 @@
 #include "platform/safe_replace_testing.h"
 
 #include <QByteArray>
+#include <QFileSystemWatcher>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -135,6 +136,9 @@ protected:
         writer.prepare(self);
         if (this->HasFatalFailure())
             return;
+        // The fault is set up behind the window's back, as another program would; what the
+        // window says of such a change has tests of its own.
+        this->window->template findChild<QFileSystemWatcher*>()->blockSignals(true);
         setUpTarget(fault, writer.kind, writer.target);
         if (this->HasFatalFailure())
             return;

@@ -1,3 +1,5 @@
+#include "platform/clock.h"
+#include "platform/folder_lock.h"
 #include "platform/safe_append.h"
 
 #include "support/file_size_limit.h"
@@ -20,6 +22,13 @@ using Step = AppendResult::Step;
 const QByteArray oldBytes = "Rossi 06 111\r\n\r\nBianchi 02 222\nNeri 0444";
 const QByteArray newBytes = "\r\nGialli 06 444\r\n";
 
+SystemClock lockClock; // no lock is ever held elsewhere here: nothing waits
+
+AppendResult appendLocked(const QString& name, const QByteArray& bytes) {
+    const FolderLock lock(name, lockClock);
+    return appendToFile(lock, name, bytes);
+}
+
 class SafeAppend : public ::testing::Test {
 protected:
     void TearDown() override { setAppendFaultForTesting(Step::None); }
@@ -36,25 +45,25 @@ TEST_F(SafeAppend, TheBytesGoAtTheEndAndNothingElseChanges) {
     for (const QByteArray& bytes : appended) {
         SCOPED_TRACE(bytes.size());
         dir.write(QStringLiteral("note.txt"), oldBytes);
-        const AppendResult result = appendToFile(QStringLiteral("note.txt"), bytes);
+        const AppendResult result = appendLocked(QStringLiteral("note.txt"), bytes);
         ASSERT_TRUE(result.ok()) << int(result.failedAt) << " errno " << result.error;
         EXPECT_EQ(fileBytes(QStringLiteral("note.txt")), oldBytes + bytes);
         EXPECT_EQ(appendFailureText(QStringLiteral("note.txt"), result), QString());
     }
 
     dir.write(QStringLiteral("note.txt"), oldBytes);
-    ASSERT_TRUE(appendToFile(QStringLiteral("note.txt"), newBytes).ok());
-    ASSERT_TRUE(appendToFile(QStringLiteral("note.txt"), allBytes).ok());
+    ASSERT_TRUE(appendLocked(QStringLiteral("note.txt"), newBytes).ok());
+    ASSERT_TRUE(appendLocked(QStringLiteral("note.txt"), allBytes).ok());
     EXPECT_EQ(fileBytes(QStringLiteral("note.txt")), oldBytes + newBytes + allBytes);
 }
 
 TEST_F(SafeAppend, AMissingFileIsMadeWithTheBytes) {
-    ASSERT_TRUE(appendToFile(QStringLiteral("nuovo.txt"), newBytes).ok());
+    ASSERT_TRUE(appendLocked(QStringLiteral("nuovo.txt"), newBytes).ok());
     EXPECT_EQ(fileBytes(QStringLiteral("nuovo.txt")), newBytes);
 
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("dati")));
     const QString absolute = dir.path() + QStringLiteral("/dati/nuovo.txt");
-    ASSERT_TRUE(appendToFile(absolute, newBytes).ok());
+    ASSERT_TRUE(appendLocked(absolute, newBytes).ok());
     EXPECT_EQ(fileBytes(absolute), newBytes);
 }
 
@@ -70,7 +79,7 @@ TEST_F(SafeAppend, AFailingStepLeavesTheFileAsItWasOrNoFile) {
             if (fileExists)
                 dir.write(QStringLiteral("note.txt"), oldBytes);
             setAppendFaultForTesting(step);
-            const AppendResult result = appendToFile(QStringLiteral("note.txt"), newBytes);
+            const AppendResult result = appendLocked(QStringLiteral("note.txt"), newBytes);
             setAppendFaultForTesting(Step::None);
 
             EXPECT_EQ(result.failedAt, step);
@@ -98,7 +107,7 @@ TEST_F(SafeAppend, AFullDiskLeavesTheFileAsItWasOrNoFile) {
         {
             const FileSizeLimit limit(before.size() + newBytes.size() - 3);
             limited = limit.set();
-            result = appendToFile(QStringLiteral("note.txt"), newBytes);
+            result = appendLocked(QStringLiteral("note.txt"), newBytes);
         }
         ASSERT_TRUE(limited);
         EXPECT_EQ(result.failedAt, Step::Write);
@@ -125,7 +134,7 @@ TEST_F(SafeAppend, ANameThatIsNoFileFailsAndMakesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        const AppendResult result = appendToFile(c.name, newBytes);
+        const AppendResult result = appendLocked(c.name, newBytes);
         EXPECT_EQ(result.failedAt, Step::Open);
         EXPECT_TRUE(QFileInfo(QStringLiteral("cartella")).isDir());
         EXPECT_TRUE(QDir(QStringLiteral("cartella")).isEmpty());

@@ -1,3 +1,5 @@
+#include "platform/clock.h"
+#include "platform/folder_lock.h"
 #include "platform/safe_replace.h"
 #include "platform/safe_replace_testing.h"
 
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +47,13 @@ int openDescriptors() {
     return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
 }
 
+SystemClock lockClock; // no lock is ever held elsewhere here: nothing waits
+
+ReplaceResult replaceLocked(const QString& target, const QByteArray& content) {
+    const FolderLock lock(target, lockClock);
+    return replaceFile(lock, target, content);
+}
+
 class SafeReplace : public ::testing::Test {
 protected:
     void TearDown() override { setReplaceFaultForTesting(Step::None); }
@@ -53,11 +64,11 @@ protected:
 };
 
 TEST_F(SafeReplace, NewFileGetsTheContentAndTheDefaultMode) {
-    const ReplaceResult result = replaceFile(QStringLiteral("nuovo.txt"), newBytes);
+    const ReplaceResult result = replaceLocked(QStringLiteral("nuovo.txt"), newBytes);
     ASSERT_TRUE(result.ok()) << int(result.failedAt) << " errno " << result.error;
     EXPECT_EQ(fileBytes(QStringLiteral("nuovo.txt")), newBytes);
     EXPECT_EQ(modeOf(QStringLiteral("nuovo.txt")), 0666 & ~currentUmask());
-    EXPECT_FALSE(exists(QStringLiteral("zorb.tmp")));
+    EXPECT_EQ(temporaryFilesIn(QStringLiteral(".")), QStringList());
 }
 
 TEST_F(SafeReplace, ExistingFileGetsTheNewContentAndKeepsItsMode) {
@@ -66,10 +77,10 @@ TEST_F(SafeReplace, ExistingFileGetsTheNewContentAndKeepsItsMode) {
         SCOPED_TRACE(mode);
         dir.write(QStringLiteral("banca.dat"), oldBytes);
         setMode(QStringLiteral("banca.dat"), mode);
-        ASSERT_TRUE(replaceFile(QStringLiteral("banca.dat"), newBytes).ok());
+        ASSERT_TRUE(replaceLocked(QStringLiteral("banca.dat"), newBytes).ok());
         EXPECT_EQ(fileBytes(QStringLiteral("banca.dat")), newBytes);
         EXPECT_EQ(modeOf(QStringLiteral("banca.dat")), mode);
-        EXPECT_FALSE(exists(QStringLiteral("zorb.tmp")));
+        EXPECT_EQ(temporaryFilesIn(QStringLiteral(".")), QStringList());
     }
 }
 
@@ -84,7 +95,7 @@ TEST_F(SafeReplace, EveryByteArrivesWhateverTheSize) {
     for (const QByteArray& content : contents) {
         SCOPED_TRACE(content.size());
         dir.write(QStringLiteral("testo.txt"), oldBytes);
-        ASSERT_TRUE(replaceFile(QStringLiteral("testo.txt"), content).ok());
+        ASSERT_TRUE(replaceLocked(QStringLiteral("testo.txt"), content).ok());
         EXPECT_EQ(fileBytes(QStringLiteral("testo.txt")), content);
     }
 }
@@ -96,10 +107,10 @@ TEST_F(SafeReplace, PathInAnotherFolderIsReplacedThereWithTheTemporaryFileBeside
     const QString targets[] = {QStringLiteral("dati/banca.dat"), absolute};
     for (const QString& target : targets) {
         SCOPED_TRACE(target.toStdString());
-        ASSERT_TRUE(replaceFile(target, newBytes + target.toUtf8()).ok());
+        ASSERT_TRUE(replaceLocked(target, newBytes + target.toUtf8()).ok());
         EXPECT_EQ(fileBytes(absolute), newBytes + target.toUtf8());
-        EXPECT_FALSE(exists(QStringLiteral("zorb.tmp")));
-        EXPECT_FALSE(exists(QStringLiteral("dati/zorb.tmp")));
+        EXPECT_EQ(temporaryFilesIn(QStringLiteral(".")), QStringList());
+        EXPECT_EQ(temporaryFilesIn(QStringLiteral("dati")), QStringList());
     }
 }
 
@@ -119,13 +130,13 @@ TEST_F(SafeReplace, AFailingStepBeforeTheRenameLeavesTheOldFileAndNoTemporary) {
                 setMode(QStringLiteral("banca.dat"), 0640);
             }
             setReplaceFaultForTesting(step);
-            const ReplaceResult result = replaceFile(QStringLiteral("banca.dat"), newBytes);
+            const ReplaceResult result = replaceLocked(QStringLiteral("banca.dat"), newBytes);
             setReplaceFaultForTesting(Step::None);
 
             EXPECT_FALSE(result.ok());
             EXPECT_EQ(result.failedAt, step);
             EXPECT_EQ(result.error, EIO);
-            EXPECT_FALSE(exists(QStringLiteral("zorb.tmp")));
+            EXPECT_EQ(temporaryFilesIn(QStringLiteral(".")), QStringList());
             if (targetExists) {
                 EXPECT_EQ(fileBytes(QStringLiteral("banca.dat")), oldBytes);
                 EXPECT_EQ(modeOf(QStringLiteral("banca.dat")), mode_t(0640));
@@ -142,12 +153,12 @@ TEST_F(SafeReplace, AFailingStepBeforeTheRenameLeavesTheOldFileAndNoTemporary) {
 TEST_F(SafeReplace, AFailedFolderFlushIsReportedThoughTheContentIsReplaced) {
     dir.write(QStringLiteral("banca.dat"), oldBytes);
     setReplaceFaultForTesting(Step::FlushDirectory);
-    const ReplaceResult result = replaceFile(QStringLiteral("banca.dat"), newBytes);
+    const ReplaceResult result = replaceLocked(QStringLiteral("banca.dat"), newBytes);
     setReplaceFaultForTesting(Step::None);
 
     EXPECT_EQ(result.failedAt, Step::FlushDirectory);
     EXPECT_EQ(fileBytes(QStringLiteral("banca.dat")), newBytes);
-    EXPECT_FALSE(exists(QStringLiteral("zorb.tmp")));
+    EXPECT_EQ(temporaryFilesIn(QStringLiteral(".")), QStringList());
     EXPECT_EQ(replaceFailureText(QStringLiteral("banca.dat"), result),
               QStringLiteral("Errore: il file banca.dat e' scritto ma il disco non lo conferma !"));
 }
@@ -160,13 +171,13 @@ TEST_F(SafeReplace, AFullDiskLeavesTheOldFile) {
     {
         const FileSizeLimit limit(100);
         limited = limit.set();
-        result = replaceFile(QStringLiteral("banca.dat"), tooLarge);
+        result = replaceLocked(QStringLiteral("banca.dat"), tooLarge);
     }
     ASSERT_TRUE(limited);
     EXPECT_EQ(result.failedAt, Step::Write);
     EXPECT_EQ(result.error, EFBIG);
     EXPECT_EQ(fileBytes(QStringLiteral("banca.dat")), oldBytes);
-    EXPECT_FALSE(exists(QStringLiteral("zorb.tmp")));
+    EXPECT_EQ(temporaryFilesIn(QStringLiteral(".")), QStringList());
     EXPECT_EQ(replaceFailureText(QStringLiteral("banca.dat"), result),
               QStringLiteral("Errore: il file banca.dat non e' stato scritto, disco pieno !"));
 }
@@ -177,8 +188,8 @@ TEST_F(SafeReplace, AReadOnlyFolderRefusesTheTemporaryFile) {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("sola")));
     dir.write(QStringLiteral("sola/banca.dat"), oldBytes);
     setMode(QStringLiteral("sola"), 0555);
-    const ReplaceResult result = replaceFile(QStringLiteral("sola/banca.dat"), newBytes);
-    const bool temporaryLeft = exists(QStringLiteral("sola/zorb.tmp"));
+    const ReplaceResult result = replaceLocked(QStringLiteral("sola/banca.dat"), newBytes);
+    const bool temporaryLeft = !temporaryFilesIn(QStringLiteral("sola")).isEmpty();
     setMode(QStringLiteral("sola"), 0755); // so the folder can be removed
 
     EXPECT_EQ(result.failedAt, Step::CreateTemp);
@@ -196,42 +207,40 @@ TEST_F(SafeReplace, AReadOnlyFileIsNotReplaced) {
         GTEST_SKIP() << "root writes into a read-only file";
     dir.write(QStringLiteral("banca.dat"), oldBytes);
     setMode(QStringLiteral("banca.dat"), 0444);
-    const ReplaceResult result = replaceFile(QStringLiteral("banca.dat"), newBytes);
+    const ReplaceResult result = replaceLocked(QStringLiteral("banca.dat"), newBytes);
 
     EXPECT_EQ(result.failedAt, Step::Target);
     EXPECT_EQ(result.error, EACCES);
     EXPECT_EQ(fileBytes(QStringLiteral("banca.dat")), oldBytes);
     EXPECT_EQ(modeOf(QStringLiteral("banca.dat")), mode_t(0444));
-    EXPECT_FALSE(exists(QStringLiteral("zorb.tmp")));
+    EXPECT_EQ(temporaryFilesIn(QStringLiteral(".")), QStringList());
 }
 
 TEST_F(SafeReplace, TargetsThatAreNoFileFailCleanly) {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("cartella")));
-    dir.write(QStringLiteral("zorb.tmp"), oldBytes);
+    const QString tempNamed = QStringLiteral(".zorb-0123456789abcdef.tmp");
+    dir.write(tempNamed, oldBytes);
     struct Case {
         QString target;
-        Step step;
-        int error;
         QString named;
     };
     const Case cases[] = {
-        {QStringLiteral("cartella"), Step::Target, EISDIR, QStringLiteral("cartella")},
-        {QStringLiteral("cartella/"), Step::Target, EISDIR, QStringLiteral("cartella/")},
-        {QStringLiteral("manca/banca.dat"), Step::CreateTemp, ENOENT, QStringLiteral("banca.dat")},
-        // Writing the temporary file would be writing the target itself.
-        {QStringLiteral("zorb.tmp"), Step::Target, EINVAL, QStringLiteral("zorb.tmp")},
+        {QStringLiteral("cartella"), QStringLiteral("cartella")},
+        {QStringLiteral("cartella/"), QStringLiteral("cartella/")},
+        {QStringLiteral("manca/banca.dat"), QStringLiteral("banca.dat")},
+        // A file named as a temporary one would be removed as a stale one by a later write.
+        {tempNamed, tempNamed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target.toStdString());
-        const ReplaceResult result = replaceFile(c.target, newBytes);
-        EXPECT_EQ(result.failedAt, c.step);
-        EXPECT_EQ(result.error, c.error);
+        const WriteOutcome outcome = replaceWholeFile(lockClock, c.target, newBytes);
+        EXPECT_FALSE(outcome.changed);
+        EXPECT_EQ(outcome.failure,
+                  QStringLiteral("Errore: il file %1 non e' stato scritto !").arg(c.named));
         EXPECT_TRUE(QFileInfo(QStringLiteral("cartella")).isDir());
         EXPECT_TRUE(QDir(QStringLiteral("cartella")).isEmpty());
         EXPECT_FALSE(exists(QStringLiteral("manca")));
-        EXPECT_EQ(fileBytes(QStringLiteral("zorb.tmp")), oldBytes);
-        EXPECT_EQ(replaceFailureText(c.target, result),
-                  QStringLiteral("Errore: il file %1 non e' stato scritto !").arg(c.named));
+        EXPECT_EQ(fileBytes(tempNamed), oldBytes);
     }
 }
 
@@ -262,48 +271,104 @@ TEST_F(SafeReplace, ALinkIsFollowedToTheFileItNames) {
             dir.write(QStringLiteral("altrove/banca.dat"), oldBytes);
             setMode(real, 0600);
         }
-        ASSERT_TRUE(replaceFile(c.link, newBytes).ok());
+        ASSERT_TRUE(replaceLocked(c.link, newBytes).ok());
         EXPECT_TRUE(QFileInfo(c.link).isSymLink());
         EXPECT_EQ(fileBytes(real), newBytes);
         EXPECT_EQ(modeOf(real), c.realExists ? mode_t(0600) : 0666 & ~currentUmask());
-        EXPECT_FALSE(exists(QStringLiteral("zorb.tmp")));
-        EXPECT_FALSE(exists(QStringLiteral("altrove/zorb.tmp")));
+        EXPECT_EQ(temporaryFilesIn(QStringLiteral(".")), QStringList());
+        EXPECT_EQ(temporaryFilesIn(QStringLiteral("altrove")), QStringList());
     }
 }
 
 TEST_F(SafeReplace, ALinkLoopFailsCleanly) {
     ASSERT_TRUE(QFile::link(QStringLiteral("b.dat"), QStringLiteral("a.dat")));
     ASSERT_TRUE(QFile::link(QStringLiteral("a.dat"), QStringLiteral("b.dat")));
-    const ReplaceResult result = replaceFile(QStringLiteral("a.dat"), newBytes);
+    const FolderLock lock(QStringLiteral("a.dat"), lockClock);
+    EXPECT_EQ(lock.state(), FolderLock::State::Failed);
+    EXPECT_EQ(lock.failureText(QStringLiteral("a.dat")),
+              QStringLiteral("Errore: il file a.dat non e' stato scritto !"));
+    const ReplaceResult result = replaceFile(lock, QStringLiteral("a.dat"), newBytes);
     EXPECT_EQ(result.failedAt, Step::Target);
-    EXPECT_EQ(result.error, ELOOP);
     EXPECT_TRUE(QFileInfo(QStringLiteral("a.dat")).isSymLink());
-    EXPECT_FALSE(exists(QStringLiteral("zorb.tmp")));
+    EXPECT_EQ(temporaryFilesIn(QStringLiteral(".")), QStringList());
 }
 
-// A "zorb.tmp" left by an interrupted save is replaced, never written through: as a link it
-// would lead the content into another file.
-TEST_F(SafeReplace, ALeftoverTemporaryFileIsNeitherKeptNorFollowed) {
+// What killed writes left goes with the next write into the folder; what is not surely theirs
+// stays: a link (never followed either), a file with another name as well, another user's,
+// and any name that is not exactly theirs. Without locks, only one a day old goes.
+TEST_F(SafeReplace, StaleTemporaryFilesGoAndNothingElseDoes) {
     dir.write(QStringLiteral("vittima.txt"), oldBytes);
-    struct Case {
-        const char* what;
-        bool asLink;
+    dir.write(QStringLiteral("banca.dat"), oldBytes);
+    const QString stale = QStringLiteral(".zorb-00000000000000aa.tmp");
+    const QString old = QStringLiteral(".zorb-00000000000000bb.tmp");
+    const QString link = QStringLiteral(".zorb-00000000000000cc.tmp");
+    const QString twoNames = QStringLiteral(".zorb-00000000000000dd.tmp");
+    const QString nearMisses[] = {QStringLiteral("zorb.tmp"), QStringLiteral(".zorb-00aa.tmp"),
+                                  QStringLiteral(".zorb-00000000000000AA.tmp"),
+                                  QStringLiteral(".zorb-00000000000000aa.tmp~")};
+    const auto leave = [&] {
+        dir.write(stale, QByteArray(1000, 'z'));
+        dir.write(old, QByteArray(10, 'z'));
+        const timespec dayAndMore[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 25 * 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(old).constData(), dayAndMore, 0), 0);
+        ASSERT_TRUE(QFile::link(QStringLiteral("vittima.txt"), link));
+        ASSERT_EQ(::link("vittima.txt", QFile::encodeName(twoNames).constData()), 0);
+        for (const QString& name : nearMisses)
+            dir.write(name, oldBytes);
     };
-    const Case cases[] = {{"plain file", false}, {"link", true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.asLink)
-            ASSERT_TRUE(QFile::link(QStringLiteral("vittima.txt"), QStringLiteral("zorb.tmp")));
-        else
-            dir.write(QStringLiteral("zorb.tmp"), QByteArray(1000, 'z'));
-        dir.write(QStringLiteral("banca.dat"), oldBytes);
-
-        ASSERT_TRUE(replaceFile(QStringLiteral("banca.dat"), newBytes).ok());
-        EXPECT_EQ(fileBytes(QStringLiteral("banca.dat")), newBytes);
+    const auto kept = [&] {
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(fileBytes(twoNames), oldBytes);
         EXPECT_EQ(fileBytes(QStringLiteral("vittima.txt")), oldBytes);
-        EXPECT_FALSE(QFileInfo(QStringLiteral("zorb.tmp")).exists() ||
-                     QFileInfo(QStringLiteral("zorb.tmp")).isSymLink());
-    }
+        for (const QString& name : nearMisses)
+            EXPECT_EQ(fileBytes(name), oldBytes) << name.toStdString();
+        EXPECT_EQ(fileBytes(QStringLiteral("banca.dat")), newBytes);
+    };
+
+    leave();
+    ASSERT_TRUE(replaceLocked(QStringLiteral("banca.dat"), newBytes).ok());
+    EXPECT_FALSE(exists(stale));
+    EXPECT_FALSE(exists(old));
+    kept();
+    EXPECT_EQ(temporaryFilesIn(QStringLiteral(".")), QStringList({link, twoNames}));
+
+    QFile::remove(link);
+    QFile::remove(twoNames);
+    dir.write(QStringLiteral("banca.dat"), oldBytes);
+    leave();
+    setFolderLocksUnsupportedForTesting(true);
+    const ReplaceResult unlocked = replaceLocked(QStringLiteral("banca.dat"), newBytes);
+    setFolderLocksUnsupportedForTesting(false);
+    ASSERT_TRUE(unlocked.ok());
+    EXPECT_TRUE(exists(stale));
+    EXPECT_FALSE(exists(old));
+    kept();
+}
+
+TEST_F(SafeReplace, AnotherUsersTemporaryFileIsNotRemoved) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    const QString theirs = QStringLiteral(".zorb-00000000000000ee.tmp");
+    dir.write(theirs, oldBytes);
+    ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+    ASSERT_TRUE(replaceLocked(QStringLiteral("banca.dat"), newBytes).ok());
+    EXPECT_EQ(fileBytes(theirs), oldBytes);
+}
+
+// Root rewriting a user's file leaves it the user's, with its mode.
+TEST_F(SafeReplace, TheReplacedFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    dir.write(QStringLiteral("banca.dat"), oldBytes);
+    ASSERT_EQ(::chown("banca.dat", 65534, 65533), 0);
+    setMode(QStringLiteral("banca.dat"), 0640);
+    ASSERT_TRUE(replaceLocked(QStringLiteral("banca.dat"), newBytes).ok());
+    struct stat st {};
+    ASSERT_EQ(::stat("banca.dat", &st), 0);
+    EXPECT_EQ(st.st_uid, uid_t(65534));
+    EXPECT_EQ(st.st_gid, gid_t(65533));
+    EXPECT_EQ(st.st_mode & 07777, mode_t(0640));
+    EXPECT_EQ(fileBytes(QStringLiteral("banca.dat")), newBytes);
 }
 
 TEST(ReplaceFailureText, SaysWhatWentWrongAndNamesTheFile) {

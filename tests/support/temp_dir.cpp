@@ -1,5 +1,7 @@
 #include "support/temp_dir.h"
 
+#include "platform/safe_replace.h"
+
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -10,6 +12,15 @@ QByteArray fileBytes(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     return file.readAll();
+}
+
+QStringList temporaryFilesIn(const QString& folder) {
+    QStringList found;
+    for (const QString& name :
+         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System))
+        if (isTemporaryFileName(name))
+            found.append(name);
+    return found;
 }
 
 TempDir::TempDir() : previous_(QDir::currentPath()) {

@@ -2,12 +2,16 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace zorb::test {
 
 // The bytes of a file; a file that cannot be read fails the test and reads as empty.
 QByteArray fileBytes(const QString& path);
+
+// The names of a folder that are the safe replace's temporary files.
+QStringList temporaryFilesIn(const QString& folder);
 
 // A fresh directory made current for the life of the object; the previous one comes back.
 class TempDir {

@@ -15,13 +15,14 @@ namespace {
 
 void removePicked(MainWindow& w, int number) {
     SharedState& s = w.state;
-    const QString failure =
-        removeMovement(s.bankFileName, number, {s.selectedDate, s.selectedCausale});
-    if (!failure.isEmpty()) {
-        showFailure(w, failure);
+    const WriteOutcome removed =
+        removeMovement(w.clock, s.bankFileName, number, {s.selectedDate, s.selectedCausale});
+    if (removed.failure.isEmpty())
+        showNotice(w, QStringLiteral("Comando eseguito !"));
+    else
+        showFailure(w, removed.failure);
+    if (!removed.changed)
         return;
-    }
-    showNotice(w, QStringLiteral("Comando eseguito !"));
     readCommand(w);
 }
 

@@ -53,12 +53,15 @@ void saveMovement(MainWindow& w) {
     // A command started while "ok" is shown runs to its end first; the insertion then reads
     // the file as that command left it.
     showNotice(w, QStringLiteral("ok"));
-    const QString failure = insertMovement(fileName, record);
-    if (!failure.isEmpty()) {
-        showFailure(w, failure);
+    const WriteOutcome saved = insertMovement(w.clock, fileName, record);
+    if (saved.failure.isEmpty())
+        showNotice(w, QStringLiteral("Comando eseguito !"));
+    else
+        showFailure(w, saved.failure);
+    // A write the disk did not confirm is in the file all the same: the listing shows it, so
+    // that the movement is not saved twice.
+    if (!saved.changed)
         return;
-    }
-    showNotice(w, QStringLiteral("Comando eseguito !"));
     s.readAllOnce = 1;
     if (s.lastListCommand > 1)
         searchCommand(w);

@@ -1,6 +1,7 @@
 #include "bank/bank_file.h"
 #include "bank/entry/currency_switch.h"
 #include "bank/register_fixture.h"
+#include "platform/safe_replace_testing.h"
 #include "platform/text_box.h"
 
 #include <QPushButton>
@@ -138,6 +139,20 @@ TEST_F(SaveCommandTest, TheMovementGoesToTheFileTheQuestionNamed) {
     window->Command22->click();
     EXPECT_EQ(causaliInFile(), (QStringList{"STIPENDIO", "SPESA"}));
     EXPECT_EQ(fileBytes(QStringLiteral("altro")), newBankHeader());
+}
+
+// The disk did not confirm the write, but the movement is in the file: the listing shows it, so
+// that the user does not save it again.
+TEST_F(SaveCommandTest, AnUnconfirmedSaveIsSaidInRedAndListed) {
+    readMovements({{"01/01/99", "X", "1"}});
+    setReplaceFaultForTesting(ReplaceResult::Step::FlushDirectory, QStringLiteral("conto"));
+    save(QStringLiteral("10/05/99"), QStringLiteral("spesa"), QStringLiteral("-100"));
+    setReplaceFaultForTesting(ReplaceResult::Step::None);
+    EXPECT_EQ(redMessages,
+              QStringList{"Errore: il file conto e' scritto ma il disco non lo conferma !"});
+    EXPECT_EQ(causaliInFile(), (QStringList{"X", "SPESA"}));
+    EXPECT_EQ(row(rowOfMovement(2)).mid(2, 2),
+              (QStringList{"10/05/99", QStringLiteral("SPESA") + QString(23, ' ')}));
 }
 
 TEST_F(SaveCommandTest, TheCallLogIsNotEdited) {

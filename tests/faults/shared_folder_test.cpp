@@ -1,0 +1,116 @@
+#include "bank/register_fixture.h"
+#include "faults/save_child_process.h"
+#include "platform/folder_lock.h"
+#include "platform/grid.h"
+#include "platform/memo_box.h"
+#include "platform/text_box.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace zorb::test {
+namespace {
+
+const std::vector<Movement> five = dailyMovements(5, QDate(2026, 12, 1));
+const QString changedNotice =
+    QStringLiteral("Il file conto e' stato cambiato da un altro programma, lo rileggo !");
+
+bool folderLockedElsewhere(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (fd >= 0)
+        ::close(fd);
+    return locked;
+}
+
+// The window and another program working in one folder.
+class SharedFolderTest : public RegisterTest {
+protected:
+    void save(const Movement& movement) {
+        window->Text3->setText(movement.date);
+        window->Text4->setText(movement.causale);
+        window->Text5->setText(movement.amount);
+        dialogs.expectQuestion(true);
+        window->Command22->click();
+    }
+    // The number the grid shows beside the causale; empty when it shows none.
+    QString numberOf(const QString& causale) const {
+        for (int r = 1; r < window->Grid1->rows(); ++r)
+            if (cell(r, 3).trimmed() == causale)
+                return cell(r, 0);
+        return {};
+    }
+    bool shows(const QString& causale) const { return !numberOf(causale).isEmpty(); }
+};
+
+// Another program (flock(1), holding the folder's lock until its input closes) keeps the lock
+// past the wait: the save fails in red with nothing written, and a click made during the wait
+// is answered during the wait.
+TEST_F(SharedFolderTest, ALockHeldByAnotherProgramMakesTheSaveWaitThenFailInRed) {
+    readMovements(five);
+    const QByteArray before = fileBytes(QStringLiteral("conto"));
+    QProcess holder;
+    holder.start(QStringLiteral("flock"),
+                 {QStringLiteral("-x"), dir.path(), QStringLiteral("cat")});
+    ASSERT_TRUE(holder.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folderLockedElsewhere(dir.path()); }, 10'000));
+
+    // The "ok" notice waits once before the save; the click goes in during the lock's wait,
+    // whose waits show no message.
+    const auto recordMessages = clock.onWait;
+    int helpOnDuringTheWait = -1;
+    clock.onWait = [&] {
+        if (window->Text6->isVisible())
+            recordMessages();
+        if (clock.waits == 5)
+            QMetaObject::invokeMethod(window->Command6, "click", Qt::QueuedConnection);
+        if (clock.waits == 50)
+            helpOnDuringTheWait = window->state.helpOn;
+    };
+    save({"22/12/26", "SPESA", "-100"});
+
+    EXPECT_EQ(redMessages, QStringList{"Errore: il file conto e' in uso da un altro programma, "
+                                       "non e' stato scritto !"});
+    EXPECT_EQ(fileBytes(QStringLiteral("conto")), before);
+    EXPECT_EQ(temporaryFilesIn(dir.path()), QStringList());
+    EXPECT_EQ(helpOnDuringTheWait, 1);
+    EXPECT_GE(clock.waits, FolderLock::waitMilliseconds / 2);
+
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished());
+    clock.onWait = recordMessages;
+    redMessages.clear();
+    save({"22/12/26", "SPESA", "-100"});
+    EXPECT_EQ(redMessages, QStringList());
+    EXPECT_TRUE(shows(QStringLiteral("SPESA")));
+}
+
+// Another program's save into the listed register is shown after a notice; the window's own
+// save says only what it always says.
+TEST_F(SharedFolderTest, AnotherProgramsSaveIsShownAfterANoticeAndAnOwnSaveGivesNone) {
+    readMovements(five);
+    save({"20/12/26", "DELLA FINESTRA", "-100"});
+    QTest::qWait(300); // what the folder's watch has to say of it
+    EXPECT_EQ(messages, (QStringList{"ok", "Comando eseguito !"}));
+    messages.clear();
+
+    SaveChild child(QFile::encodeName(dir.path() + QStringLiteral("/conto")));
+    child.start();
+    ASSERT_TRUE(child.waitForAnswer());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(QStringLiteral("SALVATO DAL FIGLIO")); }));
+    EXPECT_EQ(messages, QStringList{changedNotice});
+    // In date order, from the file as it now is.
+    EXPECT_EQ(numberOf(QStringLiteral("SALVATO DAL FIGLIO")), QStringLiteral("6"));
+    EXPECT_EQ(numberOf(QStringLiteral("DELLA FINESTRA")), QStringLiteral("7"));
+    EXPECT_TRUE(child.finish());
+}
+
+} // namespace
+} // namespace zorb::test
