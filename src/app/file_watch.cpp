@@ -25,6 +25,8 @@ QFileSystemWatcher* watcherOf(MainWindow& w) {
 // alone, which the folder's watch would miss.
 void watch(MainWindow& w, const QString& name) {
     QFileSystemWatcher* watcher = watcherOf(w);
+    if (!watcher)
+        return; // a window built without its wiring watches nothing
     const QStringList watched = watcher->files() + watcher->directories();
     if (!watched.isEmpty())
         watcher->removePaths(watched);
@@ -64,12 +66,10 @@ void listedFileChanged(MainWindow& w) {
     if (now.size < 0) {
         // Listing it now would offer to make it again, or make it.
         s.listedFile.clear();
-        showFailure(w, QStringLiteral("Il file ") + name +
-                           QStringLiteral(" e' stato tolto da un altro programma !"));
+        showFailure(w, QStringLiteral("Il file ") + name + QStringLiteral(" non c'e' piu' !"));
         return;
     }
-    showNotice(w, QStringLiteral("Il file ") + name +
-                      QStringLiteral(" e' stato cambiato da un altro programma, lo rileggo !"));
+    showNotice(w, QStringLiteral("Il file ") + name + QStringLiteral(" e' cambiato, lo rileggo !"));
     listAgain(w);
 }
 

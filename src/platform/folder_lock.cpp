@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -59,11 +60,17 @@ int waitForLock(int fd, Clock& clock) {
     if (copy < 0)
         return errno;
     const auto outcome = std::make_shared<std::atomic<int>>(pending);
-    std::thread waiter([copy, outcome] {
-        const int error = tryLock(copy, LOCK_EX);
+    std::thread waiter;
+    try {
+        waiter = std::thread([copy, outcome] {
+            const int error = tryLock(copy, LOCK_EX);
+            ::close(copy);
+            outcome->store(error);
+        });
+    } catch (const std::system_error& failure) {
         ::close(copy);
-        outcome->store(error);
-    });
+        return failure.code().value();
+    }
     for (int waited = 0; outcome->load() == pending && waited < FolderLock::waitMilliseconds;
          waited += pollMilliseconds)
         clock.wait(pollMilliseconds);

@@ -274,8 +274,7 @@ QString notWrittenText(const QString& target, int error) {
 }
 
 QString inUseText(const QString& target) {
-    return QStringLiteral("Errore: il file %1 e' in uso da un altro programma, non e' stato "
-                          "scritto !")
+    return QStringLiteral("Errore: il file %1 e' in uso, non e' stato scritto !")
         .arg(shownName(target));
 }
 

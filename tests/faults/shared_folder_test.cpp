@@ -19,8 +19,7 @@ namespace zorb::test {
 namespace {
 
 const std::vector<Movement> five = dailyMovements(5, QDate(2026, 12, 1));
-const QString changedNotice =
-    QStringLiteral("Il file conto e' stato cambiato da un altro programma, lo rileggo !");
+const QString changedNotice = QStringLiteral("Il file conto e' cambiato, lo rileggo !");
 
 bool folderLockedElsewhere(const QString& folder) {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
@@ -76,8 +75,7 @@ TEST_F(SharedFolderTest, ALockHeldByAnotherProgramMakesTheSaveWaitThenFailInRed)
     };
     save({"22/12/26", "SPESA", "-100"});
 
-    EXPECT_EQ(redMessages, QStringList{"Errore: il file conto e' in uso da un altro programma, "
-                                       "non e' stato scritto !"});
+    EXPECT_EQ(redMessages, QStringList{"Errore: il file conto e' in uso, non e' stato scritto !"});
     EXPECT_EQ(fileBytes(QStringLiteral("conto")), before);
     EXPECT_EQ(temporaryFilesIn(dir.path()), QStringList());
     EXPECT_EQ(helpOnDuringTheWait, 1);
@@ -85,6 +83,8 @@ TEST_F(SharedFolderTest, ALockHeldByAnotherProgramMakesTheSaveWaitThenFailInRed)
 
     holder.closeWriteChannel();
     ASSERT_TRUE(holder.waitForFinished());
+    // The given-up wait lets go of the lock as soon as it gets it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !folderLockedElsewhere(dir.path()); }));
     clock.onWait = recordMessages;
     redMessages.clear();
     save({"22/12/26", "SPESA", "-100"});

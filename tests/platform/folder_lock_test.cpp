@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -37,6 +38,14 @@ private:
     int fd_;
 };
 
+bool lockedElsewhere(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    if (fd >= 0)
+        ::close(fd);
+    return locked;
+}
+
 class FolderLockTest : public ::testing::Test {
 protected:
     void SetUp() override { dir.write(QStringLiteral("banca.dat"), oldBytes); }
@@ -59,8 +68,7 @@ TEST_F(FolderLockTest, ALockHeldElsewhereMakesTheWriteWaitThenGiveUp) {
     const WriteOutcome outcome = replaceWholeFile(clock, QStringLiteral("banca.dat"), newBytes);
 
     EXPECT_EQ(outcome.failure,
-              QStringLiteral("Errore: il file banca.dat e' in uso da un altro programma, non e' "
-                             "stato scritto !"));
+              QStringLiteral("Errore: il file banca.dat e' in uso, non e' stato scritto !"));
     EXPECT_FALSE(outcome.changed);
     EXPECT_EQ(fileBytes(QStringLiteral("banca.dat")), oldBytes);
     EXPECT_EQ(temporaryFilesIn(dir.path()), QStringList());
@@ -68,7 +76,9 @@ TEST_F(FolderLockTest, ALockHeldElsewhereMakesTheWriteWaitThenGiveUp) {
     EXPECT_LE(start.msecsTo(clock.current), FolderLock::waitMilliseconds + 100);
     EXPECT_EQ(eventsDuringTheWait, clock.waits);
 
+    // The given-up wait lets go of the lock as soon as it gets it.
     other.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lockedElsewhere(dir.path()); }));
     clock.onWait = nullptr;
     const WriteOutcome after = replaceWholeFile(clock, QStringLiteral("banca.dat"), newBytes);
     EXPECT_EQ(after.failure, QString());
