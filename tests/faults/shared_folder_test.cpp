@@ -2,7 +2,6 @@
 #include "faults/save_child_process.h"
 #include "platform/folder_lock.h"
 #include "platform/grid.h"
-#include "platform/memo_box.h"
 #include "platform/text_box.h"
 
 #include <QCoreApplication>
@@ -61,13 +60,11 @@ TEST_F(SharedFolderTest, ALockHeldByAnotherProgramMakesTheSaveWaitThenFailInRed)
     ASSERT_TRUE(holder.waitForStarted());
     ASSERT_TRUE(QTest::qWaitFor([&] { return folderLockedElsewhere(dir.path()); }, 10'000));
 
-    // The "ok" notice waits once before the save; the click goes in during the lock's wait,
-    // whose waits show no message.
+    // The "ok" notice waits once before the save; the click goes in during the lock's wait.
     const auto recordMessages = clock.onWait;
     int helpOnDuringTheWait = -1;
     clock.onWait = [&] {
-        if (window->Text6->isVisible())
-            recordMessages();
+        recordMessages();
         if (clock.waits == 5)
             QMetaObject::invokeMethod(window->Command6, "click", Qt::QueuedConnection);
         if (clock.waits == 50)

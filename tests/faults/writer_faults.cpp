@@ -8,8 +8,11 @@
 #include <QFile>
 
 #include <cctype>
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zorb::test {
 namespace {
@@ -89,6 +92,8 @@ QString expectedFailure(const QString& target, const Fault& fault) {
     case Kind::ReadOnlyFile:
     case Kind::ReadOnlyFolder:
         return notWritten(", permesso negato");
+    case Kind::LockedElsewhere:
+        return QStringLiteral("Errore: il file %1 e' in uso, non e' stato scritto !").arg(target);
     case Kind::NotARegister:
         return QStringLiteral("Il file %1 NON e' un file CC BANCA, nulla e' stato scritto !")
             .arg(target);
@@ -110,6 +115,18 @@ bool withMode(const QString& path, mode_t mode, const std::function<void()>& com
         return false;
     command();
     return ::chmod(name.constData(), st.st_mode & 07777) == 0;
+}
+
+// Runs the command while the folder's lock is held as another program would hold it: on a
+// descriptor of its own.
+bool withFolderLocked(const QString& folder, const std::function<void()>& command) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (locked)
+        command();
+    if (fd >= 0)
+        ::close(fd);
+    return locked;
 }
 
 // A file-size limit at the given byte of the write: the bytes before it go to the disk, the
@@ -166,6 +183,8 @@ std::string faultName(const Fault& fault) {
         return "read-only file";
     case Kind::ReadOnlyFolder:
         return "read-only folder";
+    case Kind::LockedElsewhere:
+        return "folder locked elsewhere";
     case Kind::NotARegister:
         return "target no register";
     case Kind::CutRecord:
@@ -198,7 +217,7 @@ std::vector<Fault> faultsOf(WriteKind kind, const std::vector<Fault::Kind>& refu
         for (const AppendStep step : appendSteps)
             faults.push_back({Kind::AppendStep, ReplaceStep::None, step});
     for (const Kind k : {Kind::DiskFullAtFirstByte, Kind::DiskFullAtLastByte, Kind::ReadOnlyFile,
-                         Kind::ReadOnlyFolder})
+                         Kind::ReadOnlyFolder, Kind::LockedElsewhere})
         faults.push_back({k});
     for (const Kind k : refusals)
         faults.push_back({k});
@@ -283,6 +302,8 @@ bool writeWithFault(const Fault& fault, WriteKind kind, const QString& folder,
         return withMode(target, 0444, command);
     case Kind::ReadOnlyFolder:
         return withMode(folder, 0555, command);
+    case Kind::LockedElsewhere:
+        return withFolderLocked(folder, command);
     default:
         command();
         return true;

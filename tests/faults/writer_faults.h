@@ -26,7 +26,8 @@ struct Fault {
         DiskFullAtFirstByte,
         DiskFullAtLastByte,
         ReadOnlyFile,
-        ReadOnlyFolder, // for an append, the file is still to be made
+        ReadOnlyFolder,  // for an append, the file is still to be made
+        LockedElsewhere, // another program holds the folder's lock past the wait
         // Targets the writer refuses: what it would change is no longer what the user saw.
         NotARegister,
         CutRecord,

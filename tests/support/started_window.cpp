@@ -14,7 +14,10 @@ namespace zorb::test {
 
 void StartedWindowTest::SetUp() {
     start();
+    // A wait with the line hidden (a file lock's, say) shows no message.
     clock.onWait = [this] {
+        if (!window->Text6->isVisible())
+            return;
         messages.append(window->Text6->text());
         if (backColour(window->Text6) == colourOf(window->state.errorColour))
             redMessages.append(window->Text6->text());

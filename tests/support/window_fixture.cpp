@@ -6,7 +6,8 @@
 
 namespace zorb::test {
 
-WindowTest::WindowTest() : window(std::make_unique<MainWindow>(Services{dialogs, clock, serial, printer})) {
+WindowTest::WindowTest()
+    : window(std::make_unique<MainWindow>(Services{dialogs, clock, serial, printer})) {
     wireWindow(*window);
 }
 
