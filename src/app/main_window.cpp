@@ -11,9 +11,9 @@
 #include "platform/memo_box.h"
 #include "platform/text_box.h"
 #include "platform/twips.h"
+#include "platform/whole_file.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -269,10 +269,10 @@ void updateTitle(MainWindow& w) {
         w.setWindowTitle(textTitle(s.appTitle, s.textFileName, w.clock.now()));
         return;
     }
-    const QFileInfo file(s.bankFileName);
-    if (s.bankFileName.isEmpty() || !file.isFile())
+    const qint64 size = regularFileSize(s.bankFileName);
+    if (size < 0)
         return; // no length to count: the title stays as it was
-    w.setWindowTitle(bankTitle(s.appTitle, s.bankFileName, file.size(), w.clock.now()));
+    w.setWindowTitle(bankTitle(s.appTitle, s.bankFileName, size, w.clock.now()));
 }
 
 void fitGrid(MainWindow& w) {

@@ -56,6 +56,8 @@ struct SharedState {
     QString selectedDate;
     QString selectedCausale;
     qint64 recordCount = 0; // records of the bank file at the last read, header included
+    // The bank file the last read found missing, which the next save makes.
+    QString bankFileToCreate;
     // A read asked for while one runs (it lets events run) is done once after it.
     bool readRunning = false;
     bool readAgain = false;

@@ -9,7 +9,7 @@ namespace zorb {
 
 namespace {
 
-WriteOutcome changeFile(Clock& clock, const QString& fileName,
+WriteOutcome changeFile(Clock& clock, const QString& fileName, bool makeMissing,
                         const std::function<BankChange(QByteArrayView)>& change) {
     if (fileName.isEmpty())
         return {QStringLiteral("NON hai scelto il file !")};
@@ -17,7 +17,7 @@ WriteOutcome changeFile(Clock& clock, const QString& fileName,
     if (!lock.mayWrite())
         return {lock.failureText(fileName)};
     QByteArray bytes;
-    if (const QString failure = readBeforeChange(fileName, bytes); !failure.isEmpty())
+    if (const QString failure = readBeforeChange(fileName, bytes, makeMissing); !failure.isEmpty())
         return {failure};
 
     const BankChange changed = change(bytes);
@@ -28,14 +28,15 @@ WriteOutcome changeFile(Clock& clock, const QString& fileName,
 
 } // namespace
 
-WriteOutcome insertMovement(Clock& clock, const QString& fileName, QByteArrayView record) {
-    return changeFile(clock, fileName,
+WriteOutcome insertMovement(Clock& clock, const QString& fileName, QByteArrayView record,
+                            bool makeMissing) {
+    return changeFile(clock, fileName, makeMissing,
                       [record](QByteArrayView file) { return withMovementInserted(file, record); });
 }
 
 WriteOutcome removeMovement(Clock& clock, const QString& fileName, qint64 number,
                             const ShownMovement& shown) {
-    return changeFile(clock, fileName, [number, &shown](QByteArrayView file) {
+    return changeFile(clock, fileName, false, [number, &shown](QByteArrayView file) {
         return withMovementRemoved(file, number, shown);
     });
 }

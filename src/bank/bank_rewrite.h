@@ -16,8 +16,10 @@ class Clock;
 // rewritten, otherwise the red message saying why not, and the file is as it was unless the
 // outcome says it changed.
 
-// Files the 45-byte movement record in date order.
-WriteOutcome insertMovement(Clock& clock, const QString& fileName, QByteArrayView record);
+// Files the 45-byte movement record in date order. A missing file is made, with its header,
+// only when asked: a file that vanished since it was read is not made again from nothing.
+WriteOutcome insertMovement(Clock& clock, const QString& fileName, QByteArrayView record,
+                            bool makeMissing = false);
 
 // Removes movement number (1 is the record after the header), if it is still the one shown.
 WriteOutcome removeMovement(Clock& clock, const QString& fileName, qint64 number,

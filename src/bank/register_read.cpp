@@ -20,8 +20,6 @@
 #include "platform/win1252.h"
 #include "text/text_commands.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QPushButton>
 
 #include <climits>
@@ -57,7 +55,7 @@ void applyBankLayout(Grid& grid) {
 }
 
 // What the read needs of the bank file: its bytes, or why there are none.
-enum class Opened { Ok, NotChosen, Unreadable };
+enum class Opened { Ok, NotChosen, Missing, Unreadable };
 
 Opened openBankBytes(const QString& name, QByteArray& bytes, FileSignature& signature) {
     if (name.isEmpty())
@@ -70,21 +68,27 @@ Opened openBankBytes(const QString& name, QByteArray& bytes, FileSignature& sign
     case FileReading::Missing:
         break;
     }
-    // A missing file opens as a new empty one, which the read then reports as empty; one that
-    // another program made meanwhile is read, never emptied.
-    QFile file(name);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        signature = signatureOfDescriptor(file.handle());
-        return Opened::Ok;
-    }
-    return readWholeFile(name, bytes, &signature) == FileReading::Read ? Opened::Ok
-                                                                       : Opened::NotChosen;
+    return Opened::Missing;
 }
 
 void reportUnreadable(MainWindow& w) {
-    w.state.messageText = QStringLiteral("Il file ") + w.state.bankFileName +
-                          QStringLiteral(" non si puo' leggere !");
+    w.state.messageText = unreadableReason(w.state.bankFileName) + QStringLiteral(" !");
     showMessage(w);
+}
+
+// A missing register is never made by reading it: an empty one in its place would look like
+// the user's data gone. The next save makes it, unless the name looks like a slip.
+void reportMissing(MainWindow& w) {
+    SharedState& s = w.state;
+    w.Grid1->clearBody();
+    const QString notToMake = notToMakeText(s.bankFileName);
+    if (!notToMake.isEmpty()) {
+        showMessage(w, notToMake);
+        return;
+    }
+    s.bankFileToCreate = s.bankFileName;
+    showMessage(w, QStringLiteral("Il file ") + s.bankFileName +
+                       QStringLiteral(" non esiste: il primo Salva lo crea !"));
 }
 
 // Prints the read's lines as the rows fill, letting events run meanwhile.
@@ -110,6 +114,9 @@ std::optional<QByteArray> bankBytesToRead(MainWindow& w) {
     case Opened::NotChosen:
         s.messageText = QStringLiteral("NON hai scelto il file !");
         showNotice(w);
+        return std::nullopt;
+    case Opened::Missing:
+        reportMissing(w);
         return std::nullopt;
     case Opened::Unreadable:
         reportUnreadable(w);
@@ -142,6 +149,7 @@ void readOnce(MainWindow& w) {
 
     updateTitle(w);
     s.recordCount = 0;
+    s.bankFileToCreate.clear();
     s.listedSearchText = searchText;
     s.listedSearchMode = searchMode;
     s.listedReadAll = s.readAllOnce;
@@ -257,17 +265,25 @@ void readCommand(MainWindow& w) {
 void openBankFile(MainWindow& w) {
     SharedState& s = w.state;
     s.searchMode = 0;
-    const QFileInfo info(s.bankFileName);
-    if (info.exists() && info.size() > 0) {
-        readRegister(w); // it reports a file it cannot read
+    switch (fileReading(s.bankFileName)) {
+    case FileReading::Read:
+        if (regularFileSize(s.bankFileName) > 0) {
+            readRegister(w);
+            return;
+        }
+        break;
+    case FileReading::Unreadable:
+        reportUnreadable(w);
         return;
+    case FileReading::Missing:
+        if (const QString notToMake = notToMakeText(s.bankFileName); !notToMake.isEmpty()) {
+            showMessage(w, notToMake);
+            return;
+        }
+        break;
     }
     // Only a missing or empty file is offered for creation: one that exists with data is
     // never replaced by an empty register.
-    if (info.isDir()) {
-        reportUnreadable(w);
-        return;
-    }
     if (!w.dialogs.askYesNo(s.appTitle,
                             QStringLiteral("Vuoi Creare il NUOVO file CC BANCA  ") +
                                 s.bankFileName + QStringLiteral("  ?"),

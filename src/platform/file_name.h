@@ -9,4 +9,8 @@ namespace zorb {
 // Such a name is refused wherever it comes from; nothing is opened under it.
 bool hasControlCharacter(const QString& name);
 
+// The name as a message can show it: each control character becomes "?", and a name too long
+// for the message line is cut with "...".
+QString printableName(const QString& name);
+
 } // namespace zorb

@@ -2,7 +2,7 @@
 
 #include "platform/error_reason.h"
 
-#include <QFile>
+#include "platform/system_name.h"
 
 #include <cerrno>
 #include <unistd.h>
@@ -10,7 +10,10 @@
 namespace zorb {
 
 int removeFile(const QString& name) {
-    return ::unlink(QFile::encodeName(name).constData()) == 0 ? 0 : errno;
+    QByteArray path;
+    if (!systemNameOf(name, path))
+        return errno;
+    return ::unlink(path.constData()) == 0 ? 0 : errno;
 }
 
 QString notRemovedText(const QString& name, int error) {

@@ -1,6 +1,6 @@
 #include "platform/file_signature.h"
 
-#include <QFile>
+#include "platform/system_name.h"
 
 #include <algorithm>
 #include <array>
@@ -22,8 +22,9 @@ std::size_t nextOwnWrite = 0;
 } // namespace
 
 FileSignature signatureOf(const QString& name) {
+    QByteArray path;
     struct stat st {};
-    if (::stat(QFile::encodeName(name).constData(), &st) != 0)
+    if (!systemNameOf(name, path) || ::stat(path.constData(), &st) != 0)
         return {};
     return fromStat(st);
 }

@@ -1,6 +1,6 @@
 #include "platform/link_target.h"
 
-#include <QFile>
+#include "platform/system_name.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -26,7 +26,7 @@ bool readLink(const QByteArray& path, qsizetype sizeHint, QByteArray& link) {
     }
 }
 
-bool resolveLinks(QByteArray& path) {
+bool resolveLinks(QByteArray& path, bool& throughLink) {
     for (int hop = 0; hop < maxLinkHops; ++hop) {
         struct stat st {};
         if (::lstat(path.constData(), &st) != 0)
@@ -36,6 +36,7 @@ bool resolveLinks(QByteArray& path) {
         QByteArray link;
         if (!readLink(path, st.st_size, link))
             return false;
+        throughLink = true;
         const qsizetype slash = path.lastIndexOf('/');
         if (!link.startsWith('/') && slash >= 0)
             link.prepend(path.left(slash + 1));
@@ -48,8 +49,8 @@ bool resolveLinks(QByteArray& path) {
 } // namespace
 
 bool resolveLinkTarget(const QString& given, LinkTarget& target) {
-    QByteArray path = QFile::encodeName(given);
-    if (!resolveLinks(path))
+    QByteArray path;
+    if (!systemNameOf(given, path) || !resolveLinks(path, target.throughLink))
         return false;
     const qsizetype slash = path.lastIndexOf('/');
     target.folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);

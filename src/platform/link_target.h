@@ -12,11 +12,12 @@ namespace zorb {
 struct LinkTarget {
     QByteArray folder; // "." for a name without one
     QByteArray name;
+    bool throughLink = false; // a link was followed to get here
     QByteArray path() const { return folder + '/' + name; }
 };
 
-// False with errno set when a link cannot be read or they loop; a missing folder is left for
-// the write to find.
+// False with errno set when the name is none a file has (see systemNameOf), a link cannot be
+// read or they loop; a missing folder is left for the write to find.
 bool resolveLinkTarget(const QString& given, LinkTarget& target);
 
 } // namespace zorb

@@ -3,6 +3,7 @@
 #include "platform/file_signature.h"
 #include "platform/folder_lock.h"
 #include "platform/safe_replace.h"
+#include "platform/system_name.h"
 #include "platform/write_all.h"
 
 #include <QFile>
@@ -52,10 +53,12 @@ struct Appending {
     }
 };
 
+// Without waiting: a pipe named as the file is refused, not waited on for a reader.
 bool open(Appending& a) {
-    a.fd = ::open(a.path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    a.fd = ::open(a.path.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
     if (a.fd < 0 && errno == ENOENT) {
-        a.fd = ::open(a.path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        a.fd = ::open(a.path.constData(),
+                      O_WRONLY | O_APPEND | O_NONBLOCK | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         a.created = a.fd >= 0;
     }
     if (a.fd < 0)
@@ -79,12 +82,11 @@ void setAppendFaultForTesting(Step step) {
 
 AppendResult appendToFile(const FolderLock& lock, const QString& name, const QByteArray& bytes) {
     Appending a;
-    a.path = QFile::encodeName(name);
     if (!lock.mayWrite()) {
         errno = ENOLCK;
         return a.failed(Step::Open);
     }
-    if (injected(Step::Open) || !open(a))
+    if (!systemNameOf(name, a.path) || injected(Step::Open) || !open(a))
         return a.failed(Step::Open);
     if (injected(Step::Write) || !writeAll(a.fd, bytes))
         return a.failed(Step::Write);

@@ -1,6 +1,7 @@
 #include "platform/safe_replace.h"
 
 #include "platform/error_reason.h"
+#include "platform/file_name.h"
 #include "platform/file_signature.h"
 #include "platform/folder_lock.h"
 #include "platform/safe_replace_testing.h"
@@ -48,7 +49,7 @@ bool injected(Step step, const QString& target) {
 // The file's own name, which is what the user knows it by.
 QString shownName(const QString& target) {
     const QString name = QFileInfo(target).fileName();
-    return name.isEmpty() ? target : name;
+    return printableName(name.isEmpty() ? target : name);
 }
 
 ReplaceResult failed(Step step) {
@@ -124,7 +125,7 @@ bool inspectTarget(const QString& given, const FolderLock& lock, Target& target)
     }
     struct stat& st = target.st;
     if (::stat(where.path().constData(), &st) != 0)
-        return errno == ENOENT;
+        return errno == ENOENT && !where.throughLink; // a link is never followed to a new file
     if (!S_ISREG(st.st_mode)) {
         errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         return false;

@@ -8,8 +8,6 @@
 #include "platform/whole_file.h"
 #include "text/notebook_lines.h"
 
-#include <QFile>
-
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -41,15 +39,6 @@ QString changeFile(Clock& clock, const QString& fileName, const QString& recordB
     return replaceFailureText(fileName, replaceFile(lock, fileName, *changed));
 }
 
-// The last byte of the file, to tell whether its last line was ended; empty when there is
-// none to read (the append then makes the file).
-QByteArray lastByteOf(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || !file.seek(file.size() - 1))
-        return {};
-    return file.read(1);
-}
-
 } // namespace
 
 QString appendNotebookLine(Clock& clock, const QString& fileName, const QString& text) {
@@ -57,7 +46,7 @@ QString appendNotebookLine(Clock& clock, const QString& fileName, const QString&
     if (!lock.mayWrite())
         return lock.failureText(fileName);
     return appendFailureText(
-        fileName, appendToFile(lock, fileName, appendedLine(lastByteOf(fileName), text)));
+        fileName, appendToFile(lock, fileName, appendedLine(lastByteOfFile(fileName), text)));
 }
 
 QString replaceNotebookLine(Clock& clock, const QString& fileName, const QString& recordBox,

@@ -14,10 +14,15 @@ namespace zorb {
 
 namespace {
 
-// Asks to create the missing notebook and creates it empty; true once it exists.
+// Asks to create the missing notebook and creates it empty; true once it exists. A name that
+// looks like a slip, or a link to nowhere, is said instead.
 bool offerCreation(MainWindow& w) {
     const SharedState& s = w.state;
     const QString& name = s.textFileName;
+    if (const QString notToMake = notToMakeText(name); !notToMake.isEmpty()) {
+        showFailure(w, notToMake);
+        return false;
+    }
     if (!w.dialogs.askYesNo(s.appTitle,
                             QStringLiteral("Il file ") + name +
                                 QStringLiteral(" NON esiste, lo vuoi creare !"),
@@ -47,7 +52,7 @@ bool refused(MainWindow& w, FileReading reading) {
     if (reading != FileReading::Unreadable)
         return false;
     // It exists: offering to create it would offer to empty it.
-    showFailure(w, QStringLiteral("Il file ") + name + QStringLiteral(" non si puo' leggere !"));
+    showFailure(w, unreadableReason(name) + QStringLiteral(" !"));
     return true;
 }
 

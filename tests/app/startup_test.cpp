@@ -7,9 +7,13 @@
 #include "support/bank_files.h"
 #include "support/window_fixture.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <sys/stat.h>
 
 namespace zorb::test {
 namespace {
@@ -105,13 +109,63 @@ TEST_F(StartUpTest, StartsInEuroWhenConfigured) {
     EXPECT_EQ(window->Grid1->textMatrix(4, 5), QStringLiteral("36,15"));
 }
 
-TEST_F(StartUpTest, AMissingFirstBankFileIsReportedEmpty) {
+// Reading makes no file: an empty register in its place would look like the data gone.
+TEST_F(StartUpTest, AMissingFirstBankFileIsSaidAndNotMade) {
     dir.write(QStringLiteral("zorb.cfg"), "*nuovo.dat\r\n");
-    dialogs.expectBox();
+    QStringList messages;
+    clock.onWait = [&] { messages.append(window->Text6->text()); };
     start();
-    EXPECT_EQ(dialogs.transcript.at(0).text,
-              QStringLiteral("Il file nuovo.dat non contiene dati, inseriscili e Salva ! "));
+    EXPECT_EQ(messages, QStringList{"Il file nuovo.dat non esiste: il primo Salva lo crea !"});
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("nuovo.dat")));
+    EXPECT_TRUE(dialogs.transcript.empty());
 }
+
+// A pipe or a device named as the register or a notebook is said at once: the window paints
+// and answers, neither waiting on it nor reading it without end.
+class SpecialFileTest : public WindowTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { ASSERT_EQ(::mkfifo("tubo", 0600), 0); }
+    QString name() const { return QString::fromLatin1(GetParam()); }
+    QString said() const {
+        return QStringLiteral("Il file ") + name() + " non e' un file normale !";
+    }
+    void startWith(const QByteArray& configuration) {
+        dir.write(QStringLiteral("zorb.cfg"), configuration);
+        clock.onWait = [this] { messages.append(window->Text6->text()); };
+        start();
+    }
+    void expectAnswering() {
+        EXPECT_FALSE(window->grab().isNull());
+        window->Command6->click();
+        EXPECT_EQ(window->state.helpOn, 1);
+    }
+    QStringList messages;
+};
+
+TEST_P(SpecialFileTest, AsTheRegister) {
+    startWith("*" + QFile::encodeName(name()) + "\r\n");
+    EXPECT_EQ(messages, QStringList{said()});
+    expectAnswering();
+}
+
+TEST_P(SpecialFileTest, AsANotebook) {
+    startWith("%1\r\n>" + QFile::encodeName(name()) + "\r\n");
+    messages.clear();
+    window->Command1->click(); // "Leggi"
+    EXPECT_EQ(messages, QStringList{said()});
+    // An added line is not waited on either.
+    messages.clear();
+    window->Text4->setText(QStringLiteral("nuova riga"));
+    dialogs.expectQuestion(true);
+    window->Command22->click(); // "Salva"
+    EXPECT_EQ(messages.value(0), QStringLiteral("Errore: il file ") + QFileInfo(name()).fileName() +
+                                     " non e' stato scritto !");
+    expectAnswering();
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, SpecialFileTest,
+                         ::testing::Values("tubo", "/dev/zero", "/dev/urandom"),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 } // namespace
 } // namespace zorb::test

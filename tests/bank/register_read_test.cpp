@@ -195,11 +195,9 @@ TEST_F(RegisterReadTest, HeaderOnlyFileSaysItHoldsNoData) {
     EXPECT_EQ(cell(0, 0), QStringLiteral("Num"));
 }
 
-TEST_F(RegisterReadTest, AMissingFileIsCreatedEmptyAndHoldsNoData) {
+TEST_F(RegisterReadTest, AnEmptyFileHoldsNoData) {
     dialogs.expectBox();
-    window->state.bankFileName = QStringLiteral("nuovo");
-    clickRead();
-    EXPECT_EQ(QFile(QStringLiteral("nuovo")).size(), 0);
+    readFile(QByteArray(), QStringLiteral("nuovo"));
     EXPECT_EQ(dialogs.transcript.at(0).text,
               QStringLiteral("Il file nuovo non contiene dati, inseriscili e Salva ! "));
 }
@@ -230,7 +228,7 @@ TEST_F(RegisterReadTest, FilesThatCannotBeReadAreSaidSo) {
 
     window->state.bankFileName = QStringLiteral("manca/conto");
     clickRead();
-    EXPECT_EQ(messages.value(2), QStringLiteral("NON hai scelto il file !"));
+    EXPECT_EQ(messages.value(2), QStringLiteral("La cartella del file manca/conto non esiste !"));
     EXPECT_FALSE(QFile::exists(QStringLiteral("manca")));
     EXPECT_TRUE(dialogs.transcript.empty());
 }

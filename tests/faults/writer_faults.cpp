@@ -240,17 +240,6 @@ void PrintTo(const Cell& cell, std::ostream* out) {
     *out << cell.name;
 }
 
-Folder folderAt(const QString& path) {
-    Folder folder;
-    const QDir dir(path);
-    for (const QString& name :
-         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        QFile file(dir.filePath(name));
-        folder[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    return folder;
-}
-
 void setUpTarget(const Fault& fault, WriteKind kind, const QString& target) {
     QFile file(target);
     switch (fault.kind) {

@@ -2,6 +2,7 @@
 
 #include "platform/safe_append.h"
 #include "platform/safe_replace_testing.h"
+#include "support/temp_dir.h"
 
 #include <QByteArray>
 #include <QFileSystemWatcher>
@@ -80,10 +81,6 @@ template <class Fixture> std::vector<Cell> cellsOf(const std::vector<Writer<Fixt
 }
 std::string cellName(const ::testing::TestParamInfo<Cell>& info);
 void PrintTo(const Cell& cell, std::ostream* out); // the cell by its name in a failure
-
-// The files of a folder with their bytes, and any other entry as empty.
-using Folder = std::map<QString, QByteArray>;
-Folder folderAt(const QString& path);
 
 // Puts the target in the state the fault starts from, before the folder is looked at.
 void setUpTarget(const Fault& fault, WriteKind kind, const QString& target);

@@ -253,31 +253,26 @@ TEST_F(SafeReplace, ALinkIsFollowedToTheFileItNames) {
     // The second link is relative to its own folder, not to the current one.
     ASSERT_TRUE(QFile::link(QStringLiteral("altrove/ponte.dat"), QStringLiteral("catena.dat")));
     ASSERT_TRUE(QFile::link(QStringLiteral("banca.dat"), QStringLiteral("altrove/ponte.dat")));
-    struct Case {
-        QString link;
-        bool realExists;
-    };
-    const Case cases[] = {
-        {QStringLiteral("rel.dat"), true},
-        {QStringLiteral("abs.dat"), true},
-        {QStringLiteral("catena.dat"), true},
-        {QStringLiteral("rel.dat"), false}, // the file it names is made
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message()
-                     << c.link.toStdString() << ", file exists " << c.realExists);
-        QFile::remove(real);
-        if (c.realExists) {
-            dir.write(QStringLiteral("altrove/banca.dat"), oldBytes);
-            setMode(real, 0600);
-        }
-        ASSERT_TRUE(replaceLocked(c.link, newBytes).ok());
-        EXPECT_TRUE(QFileInfo(c.link).isSymLink());
+    for (const QString& link :
+         {QStringLiteral("rel.dat"), QStringLiteral("abs.dat"), QStringLiteral("catena.dat")}) {
+        SCOPED_TRACE(link.toStdString());
+        dir.write(QStringLiteral("altrove/banca.dat"), oldBytes);
+        setMode(real, 0600);
+        ASSERT_TRUE(replaceLocked(link, newBytes).ok());
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
         EXPECT_EQ(fileBytes(real), newBytes);
-        EXPECT_EQ(modeOf(real), c.realExists ? mode_t(0600) : 0666 & ~currentUmask());
+        EXPECT_EQ(modeOf(real), mode_t(0600));
         EXPECT_EQ(temporaryFilesIn(QStringLiteral(".")), QStringList());
         EXPECT_EQ(temporaryFilesIn(QStringLiteral("altrove")), QStringList());
     }
+
+    // A link to nowhere is not followed into a new file, wherever it points.
+    QFile::remove(real);
+    const ReplaceResult dangling = replaceLocked(QStringLiteral("rel.dat"), newBytes);
+    EXPECT_EQ(dangling.failedAt, Step::Target);
+    EXPECT_EQ(dangling.error, ENOENT);
+    EXPECT_FALSE(QFileInfo::exists(real));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("rel.dat")).isSymLink());
 }
 
 TEST_F(SafeReplace, ALinkLoopFailsCleanly) {

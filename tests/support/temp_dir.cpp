@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace zorb::test {
@@ -12,6 +13,19 @@ QByteArray fileBytes(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     return file.readAll();
+}
+
+Folder folderAt(const QString& path) {
+    Folder folder;
+    const QDir dir(path);
+    for (const QString& name :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        // A pipe would never answer a read.
+        QFile file(dir.filePath(name));
+        const bool readable = QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly);
+        folder[name] = readable ? file.readAll() : QByteArray();
+    }
+    return folder;
 }
 
 QStringList temporaryFilesIn(const QString& folder) {

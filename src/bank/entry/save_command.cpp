@@ -53,7 +53,8 @@ void saveMovement(MainWindow& w) {
     // A command started while "ok" is shown runs to its end first; the insertion then reads
     // the file as that command left it.
     showNotice(w, QStringLiteral("ok"));
-    const WriteOutcome saved = insertMovement(w.clock, fileName, record);
+    const WriteOutcome saved =
+        insertMovement(w.clock, fileName, record, s.bankFileToCreate == fileName);
     if (saved.failure.isEmpty())
         showNotice(w, QStringLiteral("Comando eseguito !"));
     else

@@ -1,0 +1,35 @@
+#include "platform/system_name.h"
+
+#include "platform/file_name.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <climits>
+
+namespace zorb {
+
+bool systemNameOf(const QString& name, QByteArray& bytes) {
+    if (name.isEmpty() || hasControlCharacter(name)) {
+        errno = EINVAL;
+        return false;
+    }
+    if (name.endsWith(QLatin1Char('/'))) {
+        errno = EISDIR;
+        return false;
+    }
+    bytes = QFile::encodeName(name);
+    if (bytes.size() >= PATH_MAX) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    for (const QByteArray& part : bytes.split('/')) {
+        if (part.size() > NAME_MAX) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace zorb
