@@ -209,6 +209,28 @@ TEST_F(TextListingTest, AFolderIsNotOfferedForCreation) {
     EXPECT_TRUE(dialogs.transcript.empty());
 }
 
+// A name that looks like a slip, or a link to nowhere, is said; nothing is offered or made.
+TEST_F(TextListingTest, ANotebookThatLooksMisnamedIsNotOfferedForCreation) {
+    useNotebook("Rossi 06 111\r\n");
+    ASSERT_TRUE(QFile::link(QStringLiteral("altrove/note.txt"), QStringLiteral("link.txt")));
+    const std::pair<const char*, const char*> cases[] = {
+        {"NOTE.TXT", "Il file NOTE.TXT non esiste, forse intendevi note.txt ?"},
+        {" note.txt", "Il file  note.txt non esiste, forse intendevi note.txt ?"},
+        {"link.txt", "Il file link.txt e' un collegamento a un file che non c'e' !"},
+    };
+    for (const auto& [name, said] : cases) {
+        redMessages.clear();
+        window->state.textFileName = QString::fromLatin1(name);
+        clickRead();
+        EXPECT_EQ(redMessages, QStringList{QString::fromLatin1(said)});
+    }
+    EXPECT_TRUE(dialogs.transcript.empty());
+    EXPECT_EQ(
+        QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        (QStringList{"link.txt", "note.txt"}));
+    EXPECT_EQ(notebook(), QByteArray("Rossi 06 111\r\n"));
+}
+
 TEST_F(TextListingTest, HugeLinesAndFilesAreListedWhole) {
     const QByteArray megabyte(1 << 20, 'x');
     useNotebook("corta\r\n" + megabyte + "\r\n");
