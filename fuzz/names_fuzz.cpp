@@ -36,10 +36,15 @@ const QByteArray theRegister =
 
 // The folder every input starts from, made afresh: a register, other files, a pipe, links.
 QString freshFolder() {
-    static const QString root = [] {
-        QByteArray name = QDir::tempPath().toLocal8Bit() + "/zorb-names-XXXXXX";
-        return QFile::decodeName(::mkdtemp(name.data()));
-    }();
+    // Made once, and removed when the run ends.
+    static const struct Root {
+        QString path = [] {
+            QByteArray name = QFile::encodeName(QDir::tempPath()) + "/zorb-names-XXXXXX";
+            return QFile::decodeName(::mkdtemp(name.data()));
+        }();
+        ~Root() { QDir(path).removeRecursively(); }
+    } made;
+    const QString& root = made.path;
     QDir(root).removeRecursively();
     QDir().mkpath(root + QStringLiteral("/cartella"));
     const auto write = [&](const char* name, const QByteArray& bytes) {
