@@ -149,6 +149,12 @@ void Grid::setTextMatrix(int r, int c, const QString& text) {
     model_->setCell(r, c, text);
 }
 
+QString Grid::shownText(int r, int c) const {
+    // The width the painter has between the cell's margins, its grid line aside.
+    const int width = columnWidth(c) - 1 - 2 * cellTextMargin(this);
+    return shownCellText(textMatrix(r, c), font(), width);
+}
+
 void Grid::addItem(const QString& item) {
     model_->appendRow(item);
 }

@@ -37,6 +37,9 @@ public:
     void setText(const QString& text);
     QString textMatrix(int r, int c) const;
     void setTextMatrix(int r, int c, const QString& text);
+    // What the cell shows of its text: past longestPaintedText characters only its start,
+    // with a mark that it goes on; the cell keeps the whole text.
+    QString shownText(int r, int c) const;
 
     // The cells themselves, for code that fills many of them and needs no view.
     GridModel& cells() { return *model_; }

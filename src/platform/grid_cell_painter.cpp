@@ -1,8 +1,11 @@
 #include "platform/grid_cell_painter.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace zorb {
 
@@ -11,7 +14,23 @@ namespace {
 // About the cells of a few screens; past it the texts are laid out afresh.
 constexpr qsizetype keptTexts = 2000;
 
+const QStyle* styleOf(const QWidget* widget) {
+    return widget ? widget->style() : QApplication::style();
+}
+
 } // namespace
+
+QString shownCellText(const QString& text, const QFont& font, int width) {
+    if (text.size() <= longestPaintedText)
+        return text;
+    // Only the start can show; the rest would be laid out for nothing, by the character.
+    const QString start = text.first(longestPaintedText) + QChar(0x2026);
+    return QFontMetrics(font).elidedText(start, Qt::ElideRight, std::max(width, 0));
+}
+
+int cellTextMargin(const QWidget* widget) {
+    return styleOf(widget)->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
 
 const QStaticText& GridCellPainter::laidOut(const QString& text, const QFont& font) const {
     if (font != font_ || texts_.size() >= keptTexts) {
@@ -32,7 +51,7 @@ const QStaticText& GridCellPainter::laidOut(const QString& text, const QFont& fo
 void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
     const QWidget* widget = option.widget;
-    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const QStyle* style = styleOf(widget);
     // The grid lines are the cell's last column and row of pixels, as the view would draw
     // them; filled here, they cost a fraction of the view's stroked lines.
     const QRect whole = option.rect;
@@ -48,11 +67,12 @@ void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
     if (selected)
         painter->fillRect(cell, option.palette.brush(group, QPalette::Highlight));
 
-    const QString text = index.data(Qt::DisplayRole).toString();
+    const int margin = cellTextMargin(widget);
+    const QRect area = cell.adjusted(margin, 0, -margin, 0);
+    const QString text =
+        shownCellText(index.data(Qt::DisplayRole).toString(), option.font, area.width());
     if (!text.isEmpty()) {
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const Qt::Alignment alignment(index.data(Qt::TextAlignmentRole).toInt());
-        const QRect area = cell.adjusted(margin, 0, -margin, 0);
         const QStaticText& laid = laidOut(text, option.font);
         const QSizeF size = laid.size();
         qreal x = area.left();

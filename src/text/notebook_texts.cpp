@@ -40,6 +40,11 @@ QString textCountCaption(const QString& text) {
     return QStringLiteral("Testo da inserire o cercare (%1)").arg(windows1252Length(text));
 }
 
+QString lineTooLongText(const QString& number, qsizetype length) {
+    return QStringLiteral("Il record n.%1 e' troppo lungo (%2 caratteri) per modificarlo qui !")
+        .arg(number, QString::number(length));
+}
+
 QString editQuestionText(bool deleteRequest, const QString& recordBox, const QString& text) {
     const char* verb = deleteRequest                  ? "CANCELLARE"
                        : numericValue(recordBox) != 0 ? "MODIFICARE"

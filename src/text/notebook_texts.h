@@ -21,6 +21,13 @@ QString foundReport(const QString& text, const QString& foundLines);
 // The caption over the text box with the number of characters in it.
 QString textCountCaption(const QString& text);
 
+// The longest line a click on the grid puts into the text box. The box lays out its whole
+// text at every change, about 0.35 s for a line this long; a longer one would freeze the
+// window, and the box must never hold part of a line, which "Salva" would put in its place.
+constexpr qsizetype longestPickedLine = 1 << 20;
+// What a click on a longer line says; the number is the record box's form of it.
+QString lineTooLongText(const QString& number, qsizetype length);
+
 // The question before an edit of a notebook line.
 QString editQuestionText(bool deleteRequest, const QString& recordBox, const QString& text);
 

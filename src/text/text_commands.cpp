@@ -34,7 +34,16 @@ void textBoxKeyReleased(MainWindow& w, int keyCode) {
 
 void pickUpTextLine(MainWindow& w) {
     const Grid& grid = *w.Grid1;
-    w.Text3->setText(grid.textMatrix(grid.row(), 0));
+    const QString number = grid.textMatrix(grid.row(), 0);
+    const qsizetype length = grid.textMatrix(grid.row(), 1).size();
+    if (!number.isEmpty() && length > longestPickedLine) {
+        // Nothing of it goes into the boxes, so no "Salva" or "Canc" can touch it from here.
+        w.Text3->clear();
+        w.Text4->clear();
+        showMessage(w, lineTooLongText(number, length));
+        return;
+    }
+    w.Text3->setText(number);
     if (w.Text3->text().isEmpty())
         return;
     w.Text4->setText(grid.textMatrix(grid.row(), 1));

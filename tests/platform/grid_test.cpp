@@ -1,6 +1,8 @@
 #include "platform/grid.h"
+#include "platform/grid_cell_painter.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QSignalSpy>
@@ -264,6 +266,60 @@ TEST(GridLook, CellTextsAreAlignedAndCutAtTheCellEdge) {
     EXPECT_EQ(inkColumns(image, cellRect(2, 1)).first, -1);
     EXPECT_NE(image.pixelColor(right.right(), right.center().y()), Qt::white);
     EXPECT_NE(image.pixelColor(right.center().x(), right.bottom()), Qt::white);
+}
+
+TEST(GridLook, ATextTooLongToPaintShowsItsStartAndAMarkAtTheCellEdge) {
+    struct Case {
+        qsizetype length;
+        bool marked;
+    };
+    const std::vector<Case> cases = {
+        {12, false},
+        {longestPaintedText, false},
+        {longestPaintedText + 1, true},
+        {3'000'000, true},
+    };
+    const QString words = QStringLiteral("Rossi Mario, via Roma 1, 00100 ");
+    Grid grid;
+    grid.setRows(int(cases.size()) + 1);
+    grid.setColWidth(0, 300);
+    grid.setColWidth(1, 3000); // 200 pixels
+    std::vector<QString> texts;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        texts.push_back(words.repeated(cases[i].length / words.size() + 1).first(cases[i].length));
+        grid.setTextMatrix(int(i) + 1, 1, texts.back());
+    }
+    grid.resize(260, 120);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QApplication::processEvents();
+    const QImage image = grid.viewport()->grab().toImage();
+    const auto cellImage = [&](int r) {
+        return image.copy(grid.visualRect(grid.model()->index(r - 1, 1)));
+    };
+
+    const QFontMetrics metrics(grid.font());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const int r = int(i) + 1;
+        SCOPED_TRACE(cases[i].length);
+        EXPECT_EQ(grid.textMatrix(r, 1), texts[i]); // the cell keeps it whole
+        const QString shown = grid.shownText(r, 1);
+        if (!cases[i].marked) {
+            EXPECT_EQ(shown, texts[i]);
+            continue;
+        }
+        ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_GT(shown.size(), 20);
+        EXPECT_TRUE(texts[i].startsWith(shown.chopped(1)));
+        EXPECT_LE(metrics.horizontalAdvance(shown), grid.columnWidth(1));
+        const QRect cell = grid.visualRect(grid.model()->index(r - 1, 1));
+        const auto [first, last] = inkColumns(image, cell);
+        EXPECT_LE(first, cell.left() + 6);
+        EXPECT_GE(last, cell.right() - 12); // the mark, at the edge
+    }
+    // However long past the limit, a line looks the same.
+    EXPECT_EQ(cellImage(4), cellImage(3));
+    EXPECT_NE(cellImage(4), cellImage(2));
 }
 
 TEST(GridScrolling, SetTopRowWorksRightAfterAppending) {
