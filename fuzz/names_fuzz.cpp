@@ -148,10 +148,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString failure = appendNotebookLine(clock, notebook, QStringLiteral("nuova riga"));
         const Folder after = snapshot(root);
         checkOnlyWritten(before, after, written);
-        if (failure.isEmpty() && before.count(landing))
-            FUZZ_CHECK(after.at(landing).startsWith(before.at(landing)));
-        else
+        if (!failure.isEmpty()) {
             FUZZ_CHECK(after == before);
+            continue;
+        }
+        // What it held, then the line; or the line alone in the file the append made.
+        const QByteArray now = after.at(landing);
+        FUZZ_CHECK(now.endsWith("nuova riga\r\n"));
+        FUZZ_CHECK(!before.count(landing) || now.startsWith(before.at(landing)));
     }
     FUZZ_CHECK(QDir::setCurrent(previous));
     return 0;

@@ -56,7 +56,7 @@ void connectRegister(MainWindow& w) {
         {w.Command3, searchCommand},
     };
     for (const auto& [button, handler] : commands)
-        QObject::connect(button, &QPushButton::clicked, &w, [&w, handler] { handler(w); });
+        QObject::connect(button, &QPushButton::clicked, &w, [&w, run = handler] { run(w); });
     QObject::connect(w.Label2, &ClickLabel::clicked, &w, [&w] { togglePrinter(w); });
 }
 

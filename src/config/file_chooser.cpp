@@ -158,7 +158,7 @@ void connectFileChooser(MainWindow& w) {
         {w.Command36, deleteOrCancel},
     };
     for (const auto& [button, handler] : buttons)
-        QObject::connect(button, &QPushButton::clicked, &w, [&w, handler] { handler(w); });
+        QObject::connect(button, &QPushButton::clicked, &w, [&w, run = handler] { run(w); });
     QObject::connect(w.Command37, &QPushButton::clicked, w.Picture5, &QWidget::hide);
     QObject::connect(w.Label5, &ClickLabel::clicked, &w, [&w] { copyChosenName(w); });
 

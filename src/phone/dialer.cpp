@@ -115,7 +115,7 @@ void connectDialer(MainWindow& w) {
         {w.Command31, giveUpLogging}, {w.Command24, logCall},
     };
     for (const auto& [button, handler] : buttons)
-        QObject::connect(button, &QPushButton::clicked, &w, [&w, handler] { handler(w); });
+        QObject::connect(button, &QPushButton::clicked, &w, [&w, run = handler] { run(w); });
     QObject::connect(w.Command20, &QPushButton::clicked, w.Text8, &TextBox::clear);
     for (ClickLabel* label : {w.Label6, w.Label9, w.Label13, w.Label15})
         QObject::connect(label, &ClickLabel::clicked, &w,

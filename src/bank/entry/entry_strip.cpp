@@ -24,7 +24,7 @@ void connectEntryStrip(MainWindow& w) {
         {w.Command22, saveCommand},      {w.Command23, deleteCommand},
     };
     for (const auto& [button, handler] : buttons)
-        QObject::connect(button, &QPushButton::clicked, &w, [&w, handler] { handler(w); });
+        QObject::connect(button, &QPushButton::clicked, &w, [&w, run = handler] { run(w); });
     QObject::connect(w.Label8, &ClickLabel::clicked, &w, [&w] { yearBack(w); });
     QObject::connect(w.Label1, &ClickLabel::clicked, &w, [&w] { switchCurrency(w); });
 
