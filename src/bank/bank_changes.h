@@ -13,6 +13,7 @@ inline constexpr qint64 maxRecordCount = 99999;
 enum class BankFault {
     None,
     NotBankFile,      // no "I0GO" header: whatever the file is, it is not rewritten as records
+    BadRecord,        // a record without its line feed at byte 45: cuts would split records
     IncompleteRecord, // a length that is not a whole number of records
     Full,             // the new count would not fit the header
     NoSuchMovement,   // the movement to remove is not in the file
@@ -22,6 +23,7 @@ enum class BankFault {
 struct BankChange {
     BankFault fault = BankFault::None;
     QByteArray content;
+    qint64 badRecord = 0; // for BadRecord, the first one (1 = the header)
 };
 
 // The file with the 45-byte record placed after every movement whose date key is not
@@ -42,7 +44,12 @@ struct ShownMovement {
 // to another movement, which is not deleted in its place.
 BankChange withMovementRemoved(QByteArrayView file, qint64 number, const ShownMovement& shown);
 
-// The red message for a refused change of the named file.
-QString bankFaultText(BankFault fault, const QString& fileName);
+// What names the file's first bad record (1 = the header) to the user: "un record non valido"
+// with the number the register shows it under, which is the one "Canc" takes, or, for the
+// header, "(l'intestazione)".
+QString badRecordText(qint64 badRecord);
+
+// The red message for a refused change of the named file; badRecord as in BankChange.
+QString bankFaultText(BankFault fault, const QString& fileName, qint64 badRecord = 0);
 
 } // namespace zorb

@@ -50,6 +50,16 @@ QByteArrayView recordAt(QByteArrayView file, qint64 n) {
     return file.sliced(start, recordLength);
 }
 
+qint64 firstBadRecord(QByteArrayView file) {
+    // One byte in 45, read in place: cheap beside the copy every rewrite makes anyway.
+    const char* bytes = file.data();
+    const qsizetype whole = file.size() - file.size() % recordLength;
+    for (qsizetype end = recordLength - 1; end < whole; end += recordLength)
+        if (bytes[end] != '\n')
+            return end / recordLength + 1;
+    return 0;
+}
+
 QByteArray dateKeyOf(const QString& date) {
     if (date.isEmpty())
         return {};

@@ -26,6 +26,11 @@ qint64 recordCount(qint64 length);
 // Record n (1 = the header) of the file's bytes; empty past the end.
 QByteArrayView recordAt(QByteArrayView file, qint64 n);
 
+// The number (1 = the header) of the first whole record whose byte 45 is not a line feed, 0
+// when every one ends with it. From there on the records are not where the reader and the
+// writers look for them. A cut last record is not looked at.
+qint64 firstBadRecord(QByteArrayView file);
+
 // "dd/mm/yy" to the sortable key yymmdd, the year's tens digit 0-3 written A-D so that keys
 // sort in time order from 1940 to 2039. An empty text gives an empty key.
 QByteArray dateKeyOf(const QString& date);

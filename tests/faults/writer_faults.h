@@ -2,6 +2,7 @@
 
 #include "platform/safe_append.h"
 #include "platform/safe_replace_testing.h"
+#include "support/temp_dir.h"
 
 #include <QByteArray>
 #include <QFileSystemWatcher>
@@ -31,6 +32,7 @@ struct Fault {
         // Targets the writer refuses: what it would change is no longer what the user saw.
         NotARegister,
         CutRecord,
+        CrLfRecords, // an editor's line ends, in a length that is a whole number of records
         Gone,
     };
     Kind kind = Kind::None;
@@ -56,7 +58,7 @@ template <class Fixture> struct Writer {
     std::function<bool(const Fixture&)> toldSuccess{};
     // Lists the target after the write, offering to make it when it is missing ("No").
     bool listsTargetAfterwards = false;
-    std::vector<Fault::Kind> refusals; // of NotARegister, CutRecord, Gone
+    std::vector<Fault::Kind> refusals; // of NotARegister, CutRecord, CrLfRecords, Gone
 };
 
 // One cell of writers x faults: a test case.
@@ -80,10 +82,6 @@ template <class Fixture> std::vector<Cell> cellsOf(const std::vector<Writer<Fixt
 }
 std::string cellName(const ::testing::TestParamInfo<Cell>& info);
 void PrintTo(const Cell& cell, std::ostream* out); // the cell by its name in a failure
-
-// The files of a folder with their bytes, and any other entry as empty.
-using Folder = std::map<QString, QByteArray>;
-Folder folderAt(const QString& path);
 
 // Puts the target in the state the fault starts from, before the folder is looked at.
 void setUpTarget(const Fault& fault, WriteKind kind, const QString& target);

@@ -14,6 +14,17 @@ QByteArray fileBytes(const QString& path) {
     return file.readAll();
 }
 
+Folder folderAt(const QString& path) {
+    Folder folder;
+    const QDir dir(path);
+    for (const QString& name :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        QFile file(dir.filePath(name));
+        folder[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    return folder;
+}
+
 QStringList temporaryFilesIn(const QString& folder) {
     QStringList found;
     for (const QString& name :

@@ -5,10 +5,16 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <map>
+
 namespace zorb::test {
 
 // The bytes of a file; a file that cannot be read fails the test and reads as empty.
 QByteArray fileBytes(const QString& path);
+
+// The files of a folder with their bytes, and any other entry as empty.
+using Folder = std::map<QString, QByteArray>;
+Folder folderAt(const QString& path);
 
 // The names of a folder that are the safe replace's temporary files.
 QStringList temporaryFilesIn(const QString& folder);

@@ -100,6 +100,21 @@ TEST_F(DeleteCommandTest, TheOnlyMovementLeavesTheHeaderAlone) {
     EXPECT_EQ(fileBytes(QStringLiteral("conto")), newBankHeader());
 }
 
+// Cut by 45-byte records, the file would lose pieces of two movements for the one picked.
+TEST_F(DeleteCommandTest, AFileWhoseRecordsAreOutOfPlaceIsNotWritten) {
+    for (const MisplacedRecords& c : misplacedRecordFiles()) {
+        SCOPED_TRACE(c.what);
+        readFile(c.file);
+        const Folder before = folderAt(dir.path());
+        redMessages.clear();
+        pick(3);
+        deleteAnswering(true);
+        EXPECT_EQ(redMessages,
+                  QStringList{"Il file conto ha " + c.badRecord + ", nulla e' stato scritto !"});
+        EXPECT_TRUE(folderAt(dir.path()) == before);
+    }
+}
+
 TEST_F(DeleteCommandTest, InTextModeANumberIsNeeded) {
     window->state.fileMode = 1;
     window->Text3->clear();
