@@ -50,8 +50,6 @@ BankChange withMovementRemoved(QByteArrayView file, qint64 number, const ShownMo
     if (BankChange fault = faultOf(file); fault.fault != BankFault::None)
         return fault;
     const qint64 count = recordCount(file.size());
-    if (count - 1 > maxRecordCount)
-        return {BankFault::Full, {}};
     if (number < 1 || number + 1 > count)
         return {BankFault::NoSuchMovement, {}};
     const QByteArrayView record = recordAt(file, number + 1);

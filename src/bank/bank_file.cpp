@@ -127,7 +127,7 @@ QByteArray movementRecord(QByteArrayView key, const QString& causale, const QStr
 
 QByteArray headerWithCount(QByteArrayView header, qint64 count) {
     QByteArray result = header.toByteArray().leftJustified(recordLength, ' ', true);
-    const QByteArray digits = QByteArray::number(count).left(countWidth);
+    const QByteArray digits = QByteArray::number(qMin(count, maxRecordCount));
     result.replace(0, countWidth, digits.leftJustified(countWidth, ' '));
     result[recordLength - 1] = '\n';
     return result;

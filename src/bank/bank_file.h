@@ -14,6 +14,9 @@ inline constexpr int dateKeyLength = 6;
 inline constexpr int causaleLength = 28;
 inline constexpr int amountLength = 10;
 
+// The header's five count columns hold at most this many records, header included.
+inline constexpr qint64 maxRecordCount = 99999;
+
 // The header of a new file: "1     I0GO", 34 blanks and a line feed.
 QByteArray newBankHeader();
 
@@ -55,7 +58,9 @@ double amountOf(QByteArrayView record);
 // amount text from column 35 padded to 10, a line feed. The caller keeps the amount within 10.
 QByteArray movementRecord(QByteArrayView key, const QString& causale, const QString& amountText);
 
-// The header with its count columns blanked and count written from column 1.
+// The header with its count columns blanked and count written from column 1. A count past
+// the five columns is written as maxRecordCount, the most they hold: no reader relies on it,
+// the number of records always comes from the file's length.
 QByteArray headerWithCount(QByteArrayView header, qint64 count);
 
 } // namespace zorb

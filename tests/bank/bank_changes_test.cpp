@@ -193,5 +193,34 @@ TEST(BankChanges, AFileWhoseRecordsAreOutOfPlaceIsRefused) {
               "Il file conto.dat ha un record non valido (n. 12), nulla e' stato scritto !");
 }
 
+// A file longer than the header's count can say is never refused a removal, so that it can be
+// made shorter; the count then says the most it can. A save into it stays refused.
+TEST(MovementRemoval, AFileTooLongForTheCountIsMadeShorter) {
+    const QByteArray first = recordOf("01/01/26", "primo");
+    const QByteArray second = recordOf("02/01/26", "secondo");
+    const QByteArray other = recordOf("03/01/26", "altro");
+    struct Case {
+        qint64 records; // header included
+        QByteArray count;
+    };
+    const Case cases[] = {
+        {99999, "99998"},
+        {100000, "99999"},
+        {100001, "99999"}, // 100000 left
+        {100002, "99999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.records);
+        const QByteArray header = headerWithCount(newBankHeader(), c.records);
+        const QByteArray rest = other.repeated(c.records - 3);
+        const QByteArray file = header + first + second + rest;
+        const BankChange change = withMovementRemoved(file, 2, shown("02/01/26", "SECONDO"));
+        ASSERT_EQ(change.fault, BankFault::None);
+        EXPECT_EQ(countOf(change.content), c.count);
+        EXPECT_TRUE(change.content == headerWithCount(header, c.records - 1) + first + rest);
+        EXPECT_EQ(withMovementInserted(file, recordOf("04/01/26", "nuovo")).fault, BankFault::Full);
+    }
+}
+
 } // namespace
 } // namespace zorb::test

@@ -115,6 +115,23 @@ TEST_F(DeleteCommandTest, AFileWhoseRecordsAreOutOfPlaceIsNotWritten) {
     }
 }
 
+// The header counts at most 99999 records; a longer file can still be made shorter.
+TEST_F(DeleteCommandTest, AFileTooLongForTheCountLosesThePickedMovement) {
+    window->Command13->click(); // separators off
+    const std::vector<Movement> many = dailyMovements(100'000, QDate(1940, 1, 1));
+    readMovements(many);
+    pick(3);
+    messages.clear();
+    deleteAnswering(true);
+    std::vector<Movement> left = many;
+    left.erase(left.begin() + 2);
+    const QByteArray file = fileBytes(QStringLiteral("conto"));
+    EXPECT_EQ(file.first(6), QByteArray("99999 ")); // for the 100,000 records left
+    EXPECT_TRUE(file.sliced(5) == bankFileOf(left).sliced(5));
+    EXPECT_EQ(messages.first(), QStringLiteral("Comando eseguito !"));
+    EXPECT_EQ(cell(rowOfMovement(3), causale).trimmed(), QStringLiteral("MOVIMENTO 4"));
+}
+
 TEST_F(DeleteCommandTest, InTextModeANumberIsNeeded) {
     window->state.fileMode = 1;
     window->Text3->clear();
