@@ -1,13 +1,15 @@
 // A bank file of any bytes read into the grid: a plain read, a read from a date and a
 // search, with or without month headings, totals and printing, in lire or euro; then the
-// spreadsheet export of what the grid shows.
+// spreadsheet export of what the grid shows, and a save and a delete worked out on the bytes.
 
 #include "fuzz_input.h"
 
+#include "bank/bank_changes.h"
 #include "bank/bank_file.h"
 #include "bank/export_lines.h"
 #include "bank/register_rows.h"
 #include "platform/grid_model.h"
+#include "platform/win1252.h"
 
 #include <QStringList>
 
@@ -21,6 +23,64 @@ struct CountingPrintout : RegisterPrintout {
     void nextRecord() override { ++records; }
     void line(const QString& text) override { lines.append(text); }
 };
+
+// The first whole record (1 = the header) whose 45th byte is not a line feed; 0 when none.
+qint64 firstWithoutLineFeed(QByteArrayView file) {
+    for (qint64 n = 1; n <= recordCount(file.size()); ++n)
+        if (recordAt(file, n).back() != '\n')
+            return n;
+    return 0;
+}
+
+// A change a writer made is a whole register again, with the count it should have.
+void checkWritten(const BankChange& change, qint64 records) {
+    if (change.fault != BankFault::None)
+        return;
+    const QByteArray& file = change.content;
+    FUZZ_CHECK(isBankFile(file));
+    FUZZ_CHECK(file.size() == records * recordLength);
+    FUZZ_CHECK(firstWithoutLineFeed(file) == 0);
+    FUZZ_CHECK(file.first(5) == QByteArray::number(records).leftJustified(5, ' '));
+}
+
+// The save and the delete refuse what they cannot rewrite as records, naming the first record
+// out of place before a cut end, and otherwise write whole records.
+void checkWriters(QByteArrayView file) {
+    const qint64 records = recordCount(file.size());
+    const qint64 bad = firstWithoutLineFeed(file);
+    const bool isRegister = isBankFile(file);
+    const BankFault expected = !isRegister                       ? BankFault::NotBankFile
+                               : bad != 0                        ? BankFault::BadRecord
+                               : file.size() % recordLength != 0 ? BankFault::IncompleteRecord
+                                                                 : BankFault::None;
+
+    const BankChange saved =
+        withMovementInserted(file, movementRecord(dateKeyOf(QStringLiteral("01/01/26")),
+                                                  QStringLiteral("x"), QStringLiteral("-1")));
+    if (file.isEmpty()) {
+        FUZZ_CHECK(saved.fault == BankFault::None);
+        checkWritten(saved, 2);
+    } else {
+        FUZZ_CHECK(saved.fault == expected);
+        checkWritten(saved, records + 1);
+    }
+
+    const QByteArrayView first = recordAt(file, 2);
+    const ShownMovement shown =
+        first.isEmpty()
+            ? ShownMovement{}
+            : ShownMovement{displayDateOf(first.first(dateKeyLength)),
+                            fromWindows1252(first.sliced(dateKeyLength, causaleLength))};
+    const BankChange removed = withMovementRemoved(file, 1, shown);
+    if (expected != BankFault::None)
+        FUZZ_CHECK(removed.fault == expected);
+    else
+        FUZZ_CHECK(removed.fault ==
+                   (first.isEmpty() ? BankFault::NoSuchMovement : BankFault::None));
+    checkWritten(removed, records - 1);
+    for (const BankChange* change : {&saved, &removed})
+        FUZZ_CHECK(change->badRecord == (change->fault == BankFault::BadRecord ? bad : 0));
+}
 
 } // namespace
 
@@ -82,5 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // most four cells of 80 characters (the totals' rules) with their tabs.
     FUZZ_CHECK(exported.size() < 20000 + 4 * 81 + 2);
     FUZZ_CHECK(exported.isEmpty() || exported.endsWith(QLatin1String("\r\n")));
+
+    checkWriters(file);
     return 0;
 }

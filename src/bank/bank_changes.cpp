@@ -7,14 +7,16 @@ namespace zorb {
 
 namespace {
 
-BankFault faultOf(QByteArrayView file, qint64 newCount) {
+// Why the file's bytes cannot be rewritten as records; a file whose records are misplaced is
+// said so before a cut last record, as its end says nothing of what comes before.
+BankChange faultOf(QByteArrayView file) {
     if (!isBankFile(file))
-        return BankFault::NotBankFile;
+        return {BankFault::NotBankFile, {}};
+    if (const qint64 bad = firstBadRecord(file); bad != 0)
+        return {BankFault::BadRecord, {}, bad};
     if (file.size() % recordLength != 0)
-        return BankFault::IncompleteRecord;
-    if (newCount > maxRecordCount)
-        return BankFault::Full;
-    return BankFault::None;
+        return {BankFault::IncompleteRecord, {}};
+    return {};
 }
 
 } // namespace
@@ -22,9 +24,11 @@ BankFault faultOf(QByteArrayView file, qint64 newCount) {
 BankChange withMovementInserted(QByteArrayView file, QByteArrayView record) {
     const QByteArray newFile = file.isEmpty() ? newBankHeader() : QByteArray();
     const QByteArrayView base = file.isEmpty() ? QByteArrayView(newFile) : file;
+    if (BankChange fault = faultOf(base); fault.fault != BankFault::None)
+        return fault;
     const qint64 newCount = recordCount(base.size()) + 1;
-    if (const BankFault fault = faultOf(base, newCount); fault != BankFault::None)
-        return {fault, {}};
+    if (newCount > maxRecordCount)
+        return {BankFault::Full, {}};
 
     qsizetype at = base.size();
     for (qsizetype offset = recordLength; offset < base.size(); offset += recordLength) {
@@ -43,9 +47,9 @@ BankChange withMovementInserted(QByteArrayView file, QByteArrayView record) {
 }
 
 BankChange withMovementRemoved(QByteArrayView file, qint64 number, const ShownMovement& shown) {
+    if (BankChange fault = faultOf(file); fault.fault != BankFault::None)
+        return fault;
     const qint64 count = recordCount(file.size());
-    if (const BankFault fault = faultOf(file, count - 1); fault != BankFault::None)
-        return {fault, {}};
     if (number < 1 || number + 1 > count)
         return {BankFault::NoSuchMovement, {}};
     const QByteArrayView record = recordAt(file, number + 1);
@@ -62,7 +66,15 @@ BankChange withMovementRemoved(QByteArrayView file, qint64 number, const ShownMo
     return change;
 }
 
-QString bankFaultText(BankFault fault, const QString& fileName) {
+QString badRecordText(qint64 badRecord) {
+    // The register numbers the movements from the record after the header.
+    if (badRecord <= 1)
+        return QStringLiteral("un record non valido (l'intestazione)");
+    return QStringLiteral("un record non valido (n. ") + QString::number(badRecord - 1) +
+           QLatin1Char(')');
+}
+
+QString bankFaultText(BankFault fault, const QString& fileName, qint64 badRecord) {
     const QString file = QStringLiteral("Il file ") + fileName;
     const QString nothing = QStringLiteral(", nulla e' stato scritto !");
     switch (fault) {
@@ -70,6 +82,8 @@ QString bankFaultText(BankFault fault, const QString& fileName) {
         break;
     case BankFault::NotBankFile:
         return file + QStringLiteral(" NON e' un file CC BANCA") + nothing;
+    case BankFault::BadRecord:
+        return file + QStringLiteral(" ha ") + badRecordText(badRecord) + nothing;
     case BankFault::IncompleteRecord:
         return file + QStringLiteral(" finisce con un record incompleto") + nothing;
     case BankFault::Full:

@@ -50,6 +50,16 @@ QByteArrayView recordAt(QByteArrayView file, qint64 n) {
     return file.sliced(start, recordLength);
 }
 
+qint64 firstBadRecord(QByteArrayView file) {
+    // One byte in 45, read in place: cheap beside the copy every rewrite makes anyway.
+    const char* bytes = file.data();
+    const qsizetype whole = file.size() - file.size() % recordLength;
+    for (qsizetype end = recordLength - 1; end < whole; end += recordLength)
+        if (bytes[end] != '\n')
+            return end / recordLength + 1;
+    return 0;
+}
+
 QByteArray dateKeyOf(const QString& date) {
     if (date.isEmpty())
         return {};
@@ -117,7 +127,7 @@ QByteArray movementRecord(QByteArrayView key, const QString& causale, const QStr
 
 QByteArray headerWithCount(QByteArrayView header, qint64 count) {
     QByteArray result = header.toByteArray().leftJustified(recordLength, ' ', true);
-    const QByteArray digits = QByteArray::number(count).left(countWidth);
+    const QByteArray digits = QByteArray::number(qMin(count, maxRecordCount));
     result.replace(0, countWidth, digits.leftJustified(countWidth, ' '));
     result[recordLength - 1] = '\n';
     return result;

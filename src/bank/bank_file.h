@@ -14,6 +14,9 @@ inline constexpr int dateKeyLength = 6;
 inline constexpr int causaleLength = 28;
 inline constexpr int amountLength = 10;
 
+// The header's five count columns hold at most this many records, header included.
+inline constexpr qint64 maxRecordCount = 99999;
+
 // The header of a new file: "1     I0GO", 34 blanks and a line feed.
 QByteArray newBankHeader();
 
@@ -25,6 +28,11 @@ qint64 recordCount(qint64 length);
 
 // Record n (1 = the header) of the file's bytes; empty past the end.
 QByteArrayView recordAt(QByteArrayView file, qint64 n);
+
+// The number (1 = the header) of the first whole record whose byte 45 is not a line feed, 0
+// when every one ends with it. From there on the records are not where the reader and the
+// writers look for them. A cut last record is not looked at.
+qint64 firstBadRecord(QByteArrayView file);
 
 // "dd/mm/yy" to the sortable key yymmdd, the year's tens digit 0-3 written A-D so that keys
 // sort in time order from 1940 to 2039. An empty text gives an empty key.
@@ -50,7 +58,9 @@ double amountOf(QByteArrayView record);
 // amount text from column 35 padded to 10, a line feed. The caller keeps the amount within 10.
 QByteArray movementRecord(QByteArrayView key, const QString& causale, const QString& amountText);
 
-// The header with its count columns blanked and count written from column 1.
+// The header with its count columns blanked and count written from column 1. A count past
+// the five columns is written as maxRecordCount, the most they hold: no reader relies on it,
+// the number of records always comes from the file's length.
 QByteArray headerWithCount(QByteArrayView header, qint64 count);
 
 } // namespace zorb

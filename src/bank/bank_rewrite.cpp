@@ -22,7 +22,7 @@ WriteOutcome changeFile(Clock& clock, const QString& fileName, bool makeMissing,
 
     const BankChange changed = change(bytes);
     if (changed.fault != BankFault::None)
-        return {bankFaultText(changed.fault, fileName)};
+        return {bankFaultText(changed.fault, fileName, changed.badRecord)};
     return writeOutcome(fileName, replaceFile(lock, fileName, changed.content));
 }
 

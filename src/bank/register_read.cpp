@@ -3,6 +3,7 @@
 #include "app/file_watch.h"
 #include "app/main_window.h"
 #include "app/message_line.h"
+#include "bank/bank_changes.h"
 #include "bank/bank_file.h"
 #include "bank/printing.h"
 #include "bank/register_export.h"
@@ -212,7 +213,14 @@ void readOnce(MainWindow& w) {
     fitGrid(w);
     if (!dateBox.isEmpty())
         exportRegister(w);
-    if (bytes.size() % recordLength != 0) {
+    // The first misplaced record is named before a cut last one: what follows it is shown,
+    // but is not what the file meant.
+    if (const qint64 bad = firstBadRecord(bytes); bad != 0) {
+        s.messageText = QStringLiteral("Il file ") + s.bankFileName + QStringLiteral(" ha ") +
+                        badRecordText(bad) +
+                        QStringLiteral(", da li' in poi i dati possono essere sbagliati !");
+        showMessage(w);
+    } else if (bytes.size() % recordLength != 0) {
         s.messageText = QStringLiteral("Il file ") + s.bankFileName +
                         QStringLiteral(" finisce con un record incompleto, non mostrato !");
         showMessage(w);

@@ -142,5 +142,85 @@ TEST(BankChanges, AFileThatCannotBeRewrittenAsRecordsIsRefused) {
               "Il file conto e' pieno (99999 record), nulla e' stato scritto !");
 }
 
+// A file whose records are not 45 bytes each ending with its line feed would be cut in the
+// wrong places: it is refused, naming the first record out of place, even when its length
+// is a whole number of records.
+TEST(BankChanges, AFileWhoseRecordsAreOutOfPlaceIsRefused) {
+    const QByteArray good = bankFileOf(dailyMovements(5));
+    const QByteArray crLf = withCrLfRecords(bankFileOf(dailyMovements(44))); // 45 records
+    ASSERT_EQ(crLf.size() % recordLength, 0);
+    const auto withByte = [&good](qsizetype at, char byte) {
+        return QByteArray(good).replace(at, 1, QByteArray(1, byte));
+    };
+    // Record 3 one byte short and the last one a byte longer: the length is kept.
+    const QByteArray shifted =
+        QByteArray(good).remove(2 * recordLength + 10, 1).insert(good.size() - 1, 'X');
+    struct Case {
+        const char* what;
+        QByteArray file;
+        BankFault fault;
+        qint64 badRecord;
+    };
+    const Case cases[] = {
+        {"CR LF records, a whole number of 45 bytes long", crLf, BankFault::BadRecord, 1},
+        {"CR LF records and a cut end", crLf.chopped(7), BankFault::BadRecord, 1},
+        {"the header's line feed a blank", withByte(44, ' '), BankFault::BadRecord, 1},
+        {"a line feed a blank in the middle", withByte(4 * recordLength - 1, ' '),
+         BankFault::BadRecord, 4},
+        {"a byte lost in the middle", shifted, BankFault::BadRecord, 3},
+        {"the last line feed a CR", withByte(good.size() - 1, '\r'), BankFault::BadRecord, 6},
+        {"a misplaced record before a cut end", withByte(2 * recordLength - 1, ' ') + "C6",
+         BankFault::BadRecord, 2},
+        {"whole records and a cut end", good + "C6", BankFault::IncompleteRecord, 0},
+        {"a good file", good, BankFault::None, 0},
+    };
+    const QByteArray saved = recordOf("02/01/26", "x");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BankChange inserted = withMovementInserted(c.file, saved);
+        const BankChange removed = withMovementRemoved(c.file, 1, shown("01/01/26", "MOVIMENTO 1"));
+        for (const BankChange& change : {inserted, removed}) {
+            EXPECT_EQ(change.fault, c.fault);
+            EXPECT_EQ(change.badRecord, c.badRecord);
+            EXPECT_EQ(change.content.isEmpty(), c.fault != BankFault::None);
+        }
+    }
+    EXPECT_EQ(bankFaultText(BankFault::BadRecord, "conto.dat", 1),
+              "Il file conto.dat ha un record non valido (l'intestazione), nulla e' stato "
+              "scritto !");
+    // A movement by the number the register shows it with, record 13 of the file.
+    EXPECT_EQ(bankFaultText(BankFault::BadRecord, "conto.dat", 13),
+              "Il file conto.dat ha un record non valido (n. 12), nulla e' stato scritto !");
+}
+
+// A file longer than the header's count can say is never refused a removal, so that it can be
+// made shorter; the count then says the most it can. A save into it stays refused.
+TEST(MovementRemoval, AFileTooLongForTheCountIsMadeShorter) {
+    const QByteArray first = recordOf("01/01/26", "primo");
+    const QByteArray second = recordOf("02/01/26", "secondo");
+    const QByteArray other = recordOf("03/01/26", "altro");
+    struct Case {
+        qint64 records; // header included
+        QByteArray count;
+    };
+    const Case cases[] = {
+        {99999, "99998"},
+        {100000, "99999"},
+        {100001, "99999"}, // 100000 left
+        {100002, "99999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.records);
+        const QByteArray header = headerWithCount(newBankHeader(), c.records);
+        const QByteArray rest = other.repeated(c.records - 3);
+        const QByteArray file = header + first + second + rest;
+        const BankChange change = withMovementRemoved(file, 2, shown("02/01/26", "SECONDO"));
+        ASSERT_EQ(change.fault, BankFault::None);
+        EXPECT_EQ(countOf(change.content), c.count);
+        EXPECT_TRUE(change.content == headerWithCount(header, c.records - 1) + first + rest);
+        EXPECT_EQ(withMovementInserted(file, recordOf("04/01/26", "nuovo")).fault, BankFault::Full);
+    }
+}
+
 } // namespace
 } // namespace zorb::test

@@ -126,6 +126,10 @@ TEST(BankFile, HeaderCountIsRewrittenAndTheRestKept) {
     EXPECT_EQ(headerWithCount(header, 2), "2     I0GOreserved" + QByteArray(26, ' ') + '\n');
     header.replace(0, 5, "77777");
     EXPECT_EQ(headerWithCount(header, 3).first(6), QByteArray("3     "));
+    // Past its five columns the count stays at the most they hold.
+    for (const qint64 count : {99999, 100000, 100001, 1234567})
+        EXPECT_EQ(headerWithCount(header, count), "99999 I0GOreserved" + QByteArray(26, ' ') + '\n')
+            << count;
 }
 
 } // namespace

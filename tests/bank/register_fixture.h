@@ -16,4 +16,13 @@ protected:
     int rowOfMovement(int number) const;
 };
 
+// Register files whose records are not where the program looks for them, each with the words
+// naming the first one out of place.
+struct MisplacedRecords {
+    const char* what;
+    QByteArray file;
+    QString badRecord;
+};
+std::vector<MisplacedRecords> misplacedRecordFiles();
+
 } // namespace zorb::test

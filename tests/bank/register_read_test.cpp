@@ -267,6 +267,33 @@ TEST_F(RegisterReadTest, DamagedFilesShowWhatCanBeShown) {
     EXPECT_EQ(cell(3, 5), QStringLiteral("12"));
 }
 
+// Every 45 bytes are listed as a movement, and the user is told where that stops being true.
+TEST_F(RegisterReadTest, MisplacedRecordsAreListedAndSaidSo) {
+    window->Command13->click(); // separators off
+    for (const MisplacedRecords& c : misplacedRecordFiles()) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        redMessages.clear();
+        readFile(c.file);
+        const qint64 movements = recordCount(c.file.size()) - 1;
+        EXPECT_EQ(cell(int(movements) + 1, 0), QString::number(movements));
+        EXPECT_EQ(messages, QStringList{"Il file conto ha " + c.badRecord +
+                                        ", da li' in poi i dati possono essere sbagliati !"});
+        EXPECT_EQ(redMessages.size(), messages.size());
+    }
+    // Those before the first one out of place are shown as they are (the last file read).
+    EXPECT_EQ(row(12).mid(0, 4),
+              (QStringList{"11", "Domenica", "11/01/26", causale("MOVIMENTO 11")}));
+
+    // Misplaced records and a cut end: the first is said, as it comes first.
+    messages.clear();
+    QByteArray both = bankFileOf(dailyMovements(5));
+    both[3 * recordLength - 1] = ' ';
+    readFile(both + "C6010");
+    EXPECT_EQ(messages, QStringList{"Il file conto ha un record non valido (n. 2), da li' in "
+                                    "poi i dati possono essere sbagliati !"});
+}
+
 TEST_F(RegisterReadTest, RandomBytesNeverCrashTheRead) {
     QRandomGenerator random(20261222);
     for (int i = 0; i < 20; ++i) {

@@ -59,7 +59,7 @@ const std::vector<Writer<BankFaultTest>>& BankFaultTest::writers() {
          .asksFirst = true,
          .command = [](BankFaultTest& t) { t.window->Command22->click(); },
          .toldSuccess = notice(QStringLiteral("Comando eseguito !")),
-         .refusals = {Kind::NotARegister, Kind::CutRecord, Kind::Gone}},
+         .refusals = {Kind::NotARegister, Kind::CutRecord, Kind::CrLfRecords, Kind::Gone}},
         {.name = "bank delete",
          .kind = WriteKind::Replace,
          .target = QStringLiteral("conto"),
@@ -68,7 +68,7 @@ const std::vector<Writer<BankFaultTest>>& BankFaultTest::writers() {
          .asksFirst = true,
          .command = [](BankFaultTest& t) { t.window->Command23->click(); },
          .toldSuccess = notice(QStringLiteral("Comando eseguito !")),
-         .refusals = {Kind::NotARegister, Kind::CutRecord, Kind::Gone}},
+         .refusals = {Kind::NotARegister, Kind::CutRecord, Kind::CrLfRecords, Kind::Gone}},
         // A read from a date writes the movements shown to the spreadsheet file.
         {.name = "register export",
          .kind = WriteKind::Replace,

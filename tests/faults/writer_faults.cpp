@@ -1,10 +1,10 @@
 #include "faults/writer_faults.h"
 
 #include "faults/fault_table.h"
+#include "support/bank_files.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <cctype>
@@ -101,6 +101,10 @@ QString expectedFailure(const QString& target, const Fault& fault) {
         return QStringLiteral("Il file %1 finisce con un record incompleto, nulla e' stato "
                               "scritto !")
             .arg(target);
+    case Kind::CrLfRecords:
+        return QStringLiteral("Il file %1 ha un record non valido (l'intestazione), nulla e' "
+                              "stato scritto !")
+            .arg(target);
     case Kind::Gone:
         return QStringLiteral("Il file %1 non c'e' piu', nulla e' stato scritto !").arg(target);
     }
@@ -189,6 +193,8 @@ std::string faultName(const Fault& fault) {
         return "target no register";
     case Kind::CutRecord:
         return "target ends in a cut record";
+    case Kind::CrLfRecords:
+        return "target of CR LF records";
     case Kind::Gone:
         return "target gone";
     }
@@ -250,6 +256,13 @@ void setUpTarget(const Fault& fault, WriteKind kind, const QString& target) {
     case Kind::CutRecord:
         ASSERT_TRUE(file.resize(file.size() - 3));
         break;
+    case Kind::CrLfRecords: {
+        // 45 records of 46 bytes.
+        const QByteArray lines = withCrLfRecords(bankFileOf(dailyMovements(44, QDate(2026, 1, 1))));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(lines), lines.size());
+        break;
+    }
     case Kind::Gone:
         ASSERT_TRUE(file.remove());
         break;

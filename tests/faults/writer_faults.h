@@ -32,6 +32,7 @@ struct Fault {
         // Targets the writer refuses: what it would change is no longer what the user saw.
         NotARegister,
         CutRecord,
+        CrLfRecords, // an editor's line ends, in a length that is a whole number of records
         Gone,
     };
     Kind kind = Kind::None;
@@ -57,7 +58,7 @@ template <class Fixture> struct Writer {
     std::function<bool(const Fixture&)> toldSuccess{};
     // Lists the target after the write, offering to make it when it is missing ("No").
     bool listsTargetAfterwards = false;
-    std::vector<Fault::Kind> refusals; // of NotARegister, CutRecord, Gone
+    std::vector<Fault::Kind> refusals; // of NotARegister, CutRecord, CrLfRecords, Gone
 };
 
 // One cell of writers x faults: a test case.

@@ -11,6 +11,13 @@ QByteArray bankFileOf(const std::vector<Movement>& movements) {
     return file;
 }
 
+QByteArray withCrLfRecords(const QByteArray& file) {
+    QByteArray lines;
+    for (qint64 n = 1; n <= recordCount(file.size()); ++n)
+        lines += recordAt(file, n).first(recordLength - 1).toByteArray() + "\r\n";
+    return lines;
+}
+
 std::vector<Movement> dailyMovements(int count, QDate first) {
     std::vector<Movement> movements;
     for (int i = 0; i < count; ++i)

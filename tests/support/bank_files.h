@@ -17,6 +17,10 @@ struct Movement {
 // A bank file holding the movements in the order given.
 QByteArray bankFileOf(const std::vector<Movement>& movements);
 
+// The file as an editor that ends its lines with CR LF saves it: each record's first 44 bytes
+// and CR LF, 46 bytes a record.
+QByteArray withCrLfRecords(const QByteArray& file);
+
 // count movements, one a day from first, alternating an income of 100000 and an outgoing
 // of -30000 lire, causale "MOVIMENTO n".
 std::vector<Movement> dailyMovements(int count, QDate first = QDate(2026, 1, 1));

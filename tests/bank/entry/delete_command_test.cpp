@@ -100,6 +100,38 @@ TEST_F(DeleteCommandTest, TheOnlyMovementLeavesTheHeaderAlone) {
     EXPECT_EQ(fileBytes(QStringLiteral("conto")), newBankHeader());
 }
 
+// Cut by 45-byte records, the file would lose pieces of two movements for the one picked.
+TEST_F(DeleteCommandTest, AFileWhoseRecordsAreOutOfPlaceIsNotWritten) {
+    for (const MisplacedRecords& c : misplacedRecordFiles()) {
+        SCOPED_TRACE(c.what);
+        readFile(c.file);
+        const Folder before = folderAt(dir.path());
+        redMessages.clear();
+        pick(3);
+        deleteAnswering(true);
+        EXPECT_EQ(redMessages,
+                  QStringList{"Il file conto ha " + c.badRecord + ", nulla e' stato scritto !"});
+        EXPECT_TRUE(folderAt(dir.path()) == before);
+    }
+}
+
+// The header counts at most 99999 records; a longer file can still be made shorter.
+TEST_F(DeleteCommandTest, AFileTooLongForTheCountLosesThePickedMovement) {
+    window->Command13->click(); // separators off
+    const std::vector<Movement> many = dailyMovements(100'000, QDate(1940, 1, 1));
+    readMovements(many);
+    pick(3);
+    messages.clear();
+    deleteAnswering(true);
+    std::vector<Movement> left = many;
+    left.erase(left.begin() + 2);
+    const QByteArray file = fileBytes(QStringLiteral("conto"));
+    EXPECT_EQ(file.first(6), QByteArray("99999 ")); // for the 100,000 records left
+    EXPECT_TRUE(file.sliced(5) == bankFileOf(left).sliced(5));
+    EXPECT_EQ(messages.first(), QStringLiteral("Comando eseguito !"));
+    EXPECT_EQ(cell(rowOfMovement(3), causale).trimmed(), QStringLiteral("MOVIMENTO 4"));
+}
+
 TEST_F(DeleteCommandTest, InTextModeANumberIsNeeded) {
     window->state.fileMode = 1;
     window->Text3->clear();

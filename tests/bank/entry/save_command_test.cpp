@@ -97,6 +97,30 @@ TEST_F(SaveCommandTest, AnAmountTooLongForTheRecordIsRefusedBeforeTheQuestion) {
     EXPECT_EQ(fileBytes(QStringLiteral("conto")), before);
 }
 
+// Spliced in at its place by 45-byte records, the movement would land inside another one.
+TEST_F(SaveCommandTest, AFileWhoseRecordsAreOutOfPlaceIsNotWritten) {
+    for (const MisplacedRecords& c : misplacedRecordFiles()) {
+        SCOPED_TRACE(c.what);
+        readFile(c.file);
+        const Folder before = folderAt(dir.path());
+        redMessages.clear();
+        save(QStringLiteral("22/12/26"), QStringLiteral("spesa"), QStringLiteral("-5000"));
+        EXPECT_EQ(redMessages,
+                  QStringList{"Il file conto ha " + c.badRecord + ", nulla e' stato scritto !"});
+        EXPECT_TRUE(folderAt(dir.path()) == before);
+    }
+}
+
+TEST_F(SaveCommandTest, AFileTooLongForTheCountTakesNoMore) {
+    readMovements(dailyMovements(99'999, QDate(1940, 1, 1))); // 100,000 records
+    const Folder before = folderAt(dir.path());
+    redMessages.clear();
+    save(QStringLiteral("22/12/26"), QStringLiteral("spesa"), QStringLiteral("-5000"));
+    EXPECT_EQ(redMessages,
+              QStringList{"Il file conto e' pieno (99999 record), nulla e' stato scritto !"});
+    EXPECT_TRUE(folderAt(dir.path()) == before);
+}
+
 TEST_F(SaveCommandTest, TheRefreshShowsTheWholeFileThoughTheDateBoxHoldsADate) {
     readMovements({{"01/01/99", "VECCHIO", "1"}});
     save(QStringLiteral("22/12/26"), QStringLiteral("nuovo"), QStringLiteral("-100"));
