@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_signature.h"
+#include "platform/text_encoding.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -70,6 +71,10 @@ struct SharedState {
     QString listedSearchText;
     int listedSearchMode = 0;
     int listedReadAll = 0;
+
+    // The encoding zorb.cfg was in when the editor read it, which "Salva" writes it in; a
+    // file the editor could not read is made anew in UTF-8, which holds every name.
+    TextEncoding configurationEncoding = TextEncoding::Utf8;
 };
 
 } // namespace zorb

@@ -1,7 +1,7 @@
 #include "config/config_lines.h"
 
 #include "platform/blanks.h"
-#include "platform/win1252.h"
+#include "platform/file_name.h"
 
 namespace zorb {
 
@@ -9,9 +9,13 @@ namespace {
 
 const QChar star = QLatin1Char('*');
 
+bool isNameLine(const QString& line) {
+    return line.size() >= 3 && (line[0] == star || line[0] == QLatin1Char('>'));
+}
+
 // A name line: the line from its second character on, unchanged, when at least 3 long.
 void addName(QStringList& names, const QString& line) {
-    if (line.size() >= 3)
+    if (line.size() >= 3 && !hasControlCharacter(line.sliced(1)))
         names.append(line.sliced(1));
 }
 
@@ -63,6 +67,10 @@ QStringList configurationLines(const QString& text) {
     return lines;
 }
 
+bool isRefusedNameLine(const QString& line) {
+    return isNameLine(line) && hasControlCharacter(line.sliced(1));
+}
+
 void applyConfigurationLine(Configuration& configuration, const QString& line) {
     if (line.isEmpty())
         return;
@@ -92,25 +100,70 @@ void applyConfigurationLine(Configuration& configuration, const QString& line) {
     }
 }
 
-Configuration parseConfiguration(const QByteArray& bytes) {
+Configuration parseConfigurationText(const QString& text) {
     Configuration configuration;
-    for (const QString& line : configurationLines(fromWindows1252(bytes)))
-        applyConfigurationLine(configuration, line);
+    const QStringList lines = configurationLines(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (isRefusedNameLine(lines[i]))
+            configuration.refusedNameLines.append(i + 1);
+        applyConfigurationLine(configuration, lines[i]);
+    }
     return configuration;
 }
 
-QString configurationEditorText(const QByteArray& file) {
+Configuration parseConfiguration(QByteArrayView bytes) {
+    return parseConfigurationText(decodeUtf8OrWindows1252(bytes).text);
+}
+
+QString refusedNameLineMessage(qsizetype lineNumber) {
+    return QStringLiteral("La riga %1 di zorb.cfg ha un nome con caratteri di controllo, "
+                          "non lo uso !")
+        .arg(lineNumber);
+}
+
+QString configurationEditorText(QByteArrayView file) {
     QString text;
-    for (const QString& line : configurationLines(fromWindows1252(file)))
+    for (const QString& line : configurationLines(decodeUtf8OrWindows1252(file).text))
         text += line + QStringLiteral("\r\n");
     return text;
 }
 
-QByteArray configurationFileOf(const QString& editorText) {
+QByteArray configurationFileOf(const QString& editorText, TextEncoding encoding) {
     QString text = editorText;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return toWindows1252(text + QStringLiteral("\r\n"));
+    return encodeText(text + QStringLiteral("\r\n"), encoding);
+}
+
+std::optional<UnsavableLine> firstUnsavableNameLine(const QString& editorText,
+                                                    TextEncoding encoding) {
+    // The lines as the saved file will be read, lone carriage returns included.
+    const QStringList lines = configurationLines(editorText);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!isNameLine(lines[i]))
+            continue;
+        if (hasControlCharacter(lines[i]))
+            return UnsavableLine{i + 1, UnsavableLine::Reason::ControlCharacter};
+        if (!canEncode(lines[i], encoding))
+            return UnsavableLine{i + 1, UnsavableLine::Reason::NotInEncoding};
+    }
+    return std::nullopt;
+}
+
+QString unsavableLineMessage(const UnsavableLine& line, TextEncoding encoding) {
+    switch (line.reason) {
+    case UnsavableLine::Reason::ControlCharacter:
+        return QStringLiteral("La riga %1 ha un nome con caratteri di controllo, "
+                              "non salvo zorb.cfg !")
+            .arg(line.number);
+    case UnsavableLine::Reason::NotInEncoding:
+        break;
+    }
+    return QStringLiteral("La riga %1 ha un nome con caratteri che zorb.cfg (%2) "
+                          "non puo' contenere, non salvo !")
+        .arg(line.number)
+        .arg(encoding == TextEncoding::Windows1252 ? QStringLiteral("Windows-1252")
+                                                   : QStringLiteral("UTF-8"));
 }
 
 } // namespace zorb

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/text_encoding.h"
+
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -24,6 +28,7 @@ struct Configuration {
     bool startInTextMode = false;                       // a "%1" line
     std::optional<SerialSetup> serial;                  // the last ":" line holding a "*"
     std::optional<std::array<QString, 3>> dialPrefixes; // the last "&" line holding two "*"
+    QList<qsizetype> refusedNameLines; // numbered from 1: names with a control character
     bool operator==(const Configuration&) const = default;
 };
 
@@ -32,16 +37,48 @@ struct Configuration {
 // empty line.
 QStringList configurationLines(const QString& text);
 
-// Applies the one rule a line's first character selects; any other line is a comment.
+// Whether the line names a file ("*" or ">" and at least two characters) by a name holding a
+// control character. Such a name is never used: cut at a NUL where the system reads it, it
+// would stand for another file, which a read could create or empty.
+bool isRefusedNameLine(const QString& line);
+
+// Applies the one rule a line's first character selects; any other line is a comment. A
+// refused name is left out.
 void applyConfigurationLine(Configuration& configuration, const QString& line);
 
-// The file's bytes, decoded from Windows-1252, read line by line.
-Configuration parseConfiguration(const QByteArray& bytes);
+// The lines of a text, in order, each refused name line numbered.
+Configuration parseConfigurationText(const QString& text);
 
-// The text of zorb.cfg for its editor: every line followed by CR LF.
-QString configurationEditorText(const QByteArray& file);
+// The file's bytes, decoded as UTF-8 when they are valid UTF-8 and as Windows-1252 otherwise.
+Configuration parseConfiguration(QByteArrayView bytes);
 
-// What the editor's text is saved as: its lines ended with CR LF, then one more CR LF.
-QByteArray configurationFileOf(const QString& editorText);
+// The red message of a load whose file holds refused name lines: it names the first.
+QString refusedNameLineMessage(qsizetype lineNumber);
+
+// The text of zorb.cfg for its editor, decoded as the load decodes it: every line followed
+// by CR LF.
+QString configurationEditorText(QByteArrayView file);
+
+// What the editor's text is saved as: its lines ended with CR LF, then one more CR LF, in the
+// encoding the file was read in (encodeText says when UTF-8 is written instead).
+QByteArray configurationFileOf(const QString& editorText, TextEncoding encoding);
+
+// A name line of the editor's text that "Salva" refuses, so that no name is saved as another.
+struct UnsavableLine {
+    enum class Reason { ControlCharacter, NotInEncoding };
+    qsizetype number; // from 1, as the editor shows the lines
+    Reason reason;
+    bool operator==(const UnsavableLine&) const = default;
+};
+
+// The first name line holding a control character, or a character the encoding lacks (a
+// Cyrillic letter in a Windows-1252 file). Other lines are saved as they always were: in
+// Windows-1252 a character without a form becomes '?'.
+std::optional<UnsavableLine> firstUnsavableNameLine(const QString& editorText,
+                                                    TextEncoding encoding);
+
+// The red message that says why the editor's text, meant for a file in that encoding, was not
+// saved.
+QString unsavableLineMessage(const UnsavableLine& line, TextEncoding encoding);
 
 } // namespace zorb

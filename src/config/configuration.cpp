@@ -65,6 +65,8 @@ void loadConfiguration(MainWindow& w) {
 
     updateTitle(w);
     setQuickFileCaptions(w);
+    if (!configuration.refusedNameLines.isEmpty())
+        showFailure(w, refusedNameLineMessage(configuration.refusedNameLines.front()));
 }
 
 } // namespace zorb

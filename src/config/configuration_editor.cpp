@@ -27,10 +27,13 @@ void closeEditor(MainWindow& w) {
 
 void showFileInEditor(MainWindow& w) {
     QByteArray bytes;
-    if (readWholeFile(fileName, bytes) == FileReading::Read)
+    if (readWholeFile(fileName, bytes) == FileReading::Read) {
+        w.state.configurationEncoding = decodeUtf8OrWindows1252(bytes).encoding;
         w.Text7->setText(configurationEditorText(bytes));
-    else
+    } else {
+        w.state.configurationEncoding = TextEncoding::Utf8;
         showMessage(w, QStringLiteral("NON trovo il file di configurazione !"));
+    }
 }
 
 } // namespace
@@ -47,9 +50,17 @@ void openConfigurationEditor(MainWindow& w) {
 }
 
 void saveConfiguration(MainWindow& w) {
+    const QString text = w.Text7->text();
+    const TextEncoding encoding = w.state.configurationEncoding;
+    // A name the file cannot hold as typed is not saved as another: the user mends the line.
+    if (const std::optional<UnsavableLine> unsavable = firstUnsavableNameLine(text, encoding)) {
+        showFailure(w, unsavableLineMessage(*unsavable, encoding));
+        w.Text7->setFocus();
+        return;
+    }
     // A write that fails keeps the old file and leaves the editor open, so no edit is lost.
     const WriteOutcome saved =
-        replaceWholeFile(w.clock, fileName, configurationFileOf(w.Text7->text()));
+        replaceWholeFile(w.clock, fileName, configurationFileOf(text, encoding));
     if (!saved.failure.isEmpty()) {
         showFailure(w, saved.failure);
         // Written but not confirmed: the program and the editor follow what the file holds.

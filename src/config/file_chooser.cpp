@@ -8,6 +8,7 @@
 #include "platform/click_label.h"
 #include "platform/dialogs.h"
 #include "platform/file_lists.h"
+#include "platform/file_name.h"
 #include "platform/file_removal.h"
 #include "text/notebook_texts.h"
 #include "text/text_file.h"
@@ -39,9 +40,20 @@ void showPointedFile(MainWindow& w, const QListWidgetItem* item) {
         w.Label5->setText(fileDisplayText(name, file.size(), file.lastModified()));
 }
 
+// A name holding a control character is never opened (a NUL would cut it short where the
+// system reads it, so another file would be read or made): the chooser stays as it is.
+bool refusedFileName(MainWindow& w, const QString& name) {
+    if (!hasControlCharacter(name))
+        return false;
+    showFailure(w, QStringLiteral("Il nome del file ha caratteri di controllo, non lo apro !"));
+    return true;
+}
+
 void openPointedFile(MainWindow& w, const QListWidgetItem* item) {
     SharedState& s = w.state;
     const QString name = pointedFile(w, item);
+    if (refusedFileName(w, name))
+        return;
     if (s.fileMode == 0) {
         s.bankFileName = name;
         openBankFile(w);
@@ -53,6 +65,8 @@ void openPointedFile(MainWindow& w, const QListWidgetItem* item) {
 }
 
 void openBankEntry(MainWindow& w) {
+    if (refusedFileName(w, chosenEntry(w.List2)))
+        return;
     w.state.bankFileName = chosenEntry(w.List2);
     w.Picture5->hide();
     openBankFile(w);
@@ -60,6 +74,8 @@ void openBankEntry(MainWindow& w) {
 
 void openTextEntry(MainWindow& w) {
     SharedState& s = w.state;
+    if (refusedFileName(w, chosenEntry(w.List3)))
+        return;
     s.textFileName = chosenEntry(w.List3);
     w.Picture5->hide();
     openTextFile(w);
@@ -73,6 +89,17 @@ void showCurrentFolder(MainWindow& w) {
         w.Dir1->setPath(QDir::currentPath());
     w.File1->setPath(w.Dir1->path());
     w.Drive1->showDriveOf(w.Dir1->path());
+}
+
+// The same for a folder: nothing is listed, or later opened, under such a path.
+void openFolder(MainWindow& w, const QString& folder) {
+    if (hasControlCharacter(folder)) {
+        showFailure(
+            w, QStringLiteral("Il nome della cartella ha caratteri di controllo, non la apro !"));
+        return;
+    }
+    if (w.Dir1->setPath(folder))
+        w.File1->setPath(w.Dir1->path());
 }
 
 void chooseDrive(MainWindow& w, const QString& root) {
@@ -164,8 +191,8 @@ void connectFileChooser(MainWindow& w) {
 
     QObject::connect(w.Drive1, &DriveList::driveChosen, &w,
                      [&w](const QString& root) { chooseDrive(w, root); });
-    QObject::connect(w.Dir1, &DirectoryList::pathChanged, &w,
-                     [&w](const QString& path) { w.File1->setPath(path); });
+    QObject::connect(w.Dir1, &DirectoryList::folderChosen, &w,
+                     [&w](const QString& folder) { openFolder(w, folder); });
     QObject::connect(w.File1, &QListWidget::itemClicked, &w,
                      [&w](QListWidgetItem* item) { showPointedFile(w, item); });
     QObject::connect(w.File1, &QListWidget::itemDoubleClicked, &w,

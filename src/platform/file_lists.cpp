@@ -47,10 +47,8 @@ void DriveList::showDriveOf(const QString& folder) {
 }
 
 DirectoryList::DirectoryList(QWidget* parent) : QListWidget(parent) {
-    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        if (setPath(item->data(pathRole).toString()))
-            emit pathChanged(path_);
-    });
+    connect(this, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { emit folderChosen(item->data(pathRole).toString()); });
 }
 
 bool DirectoryList::setPath(const QString& folder) {

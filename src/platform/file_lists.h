@@ -21,7 +21,8 @@ signals:
 };
 
 // A folder's place in the tree: the folders from the root down to it, then its subfolders,
-// each indented by its depth. A double click (or Enter) on one moves there.
+// each indented by its depth. A double click (or Enter) on one chooses it; whoever listens
+// decides whether to move there.
 class DirectoryList : public QListWidget {
     Q_OBJECT
 public:
@@ -31,7 +32,7 @@ public:
     bool setPath(const QString& folder);
 
 signals:
-    void pathChanged(const QString& path);
+    void folderChosen(const QString& folder);
 
 private:
     QString path_;

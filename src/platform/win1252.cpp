@@ -1,5 +1,6 @@
 #include "platform/win1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zorb {
@@ -72,6 +73,11 @@ QByteArray toWindows1252(const QString& text) {
     }
     bytes.truncate(out - bytes.constData());
     return bytes;
+}
+
+bool fitsWindows1252(QStringView text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return hasWindows1252Form(c.unicode()); });
 }
 
 qsizetype windows1252Length(QStringView text) {

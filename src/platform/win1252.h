@@ -15,6 +15,10 @@ QString fromWindows1252(QByteArrayView bytes);
 // single '?'.
 QByteArray toWindows1252(const QString& text);
 
+// Whether every character of the text has a Windows-1252 form, so that toWindows1252 turns
+// none of them into '?'.
+bool fitsWindows1252(QStringView text);
+
 // How many bytes the text takes in Windows-1252: one per character, a surrogate pair being
 // one character.
 qsizetype windows1252Length(QStringView text);

@@ -191,7 +191,9 @@ TEST(ConfigLines, NulBytesAreKeptAsCharactersAndDoNotEndTheFile) {
                        ">after.txt\r\n";
     const QByteArray bytes(raw, sizeof raw - 1);
     const Configuration got = parseConfiguration(bytes);
-    EXPECT_EQ(got.bankFiles, QStringList{QStringLiteral("a") + QChar(0) + QStringLiteral("b.dat")});
+    // A name is no place for one: the system would read "a" (see RefusedNames).
+    EXPECT_EQ(got.bankFiles, QStringList());
+    EXPECT_EQ(got.refusedNameLines, QList<qsizetype>{1});
     EXPECT_FALSE(got.startInEuro);
     EXPECT_EQ(got.dialPrefixes,
               (std::array<QString, 3>{QString(QChar(0)), QString(QChar(0)), QString(QChar(0))}));
@@ -226,10 +228,182 @@ TEST(ConfigurationEditorText, TheFileInTheEditorAndBack) {
         EXPECT_EQ(configurationEditorText(c.file), c.editor) << c.file.toStdString();
 
     // The editor hands its lines back with line feeds.
-    EXPECT_EQ(configurationFileOf(QStringLiteral("*conto\n>note.txt\n")),
+    EXPECT_EQ(configurationFileOf(QStringLiteral("*conto\n>note.txt\n"), TextEncoding::Windows1252),
               "*conto\r\n>note.txt\r\n\r\n");
-    EXPECT_EQ(configurationFileOf(QStringLiteral("citt\u00E0")), "citt\xE0\r\n");
-    EXPECT_EQ(configurationFileOf(QString()), "\r\n");
+    EXPECT_EQ(configurationFileOf(QStringLiteral("citt\u00E0"), TextEncoding::Windows1252),
+              "citt\xE0\r\n");
+    EXPECT_EQ(configurationFileOf(QString(), TextEncoding::Windows1252), "\r\n");
+}
+
+TEST(ConfigLines, RefusedNames) {
+    // Names holding a NUL or another control character are left out and their lines numbered.
+    struct Case {
+        const char* what;
+        QString line;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"NUL at the end", QString::fromLatin1("*conto.dat\0", 11), true},
+        {"NUL inside", QString::fromLatin1("*co\0nto.dat", 11), true},
+        {"a notebook", QString::fromLatin1(">note\0.txt", 10), true},
+        {"tab", "*conto\t.dat", true},
+        {"vertical tab", "*conto.dat\v", true},
+        {"form feed", ">note\f.txt", true},
+        {"next line", QStringLiteral(u"*conto\u0085.dat"), true},
+        {"delete", "*conto\x7f", true},
+        {"plain", "*conto.dat", false},
+        {"accented and Cyrillic", QStringLiteral(u"*c\u00F6nto \u0441\u0447\u0451\u0442.dat"),
+         false},
+        {"one character and a NUL is no name", QString::fromLatin1("*\0", 2), false},
+        {"a comment", QString::fromLatin1(" *co\0nto", 8), false},
+        {"a prefix line", QString::fromLatin1("&\0*\0*\0", 6), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isRefusedNameLine(c.line), c.refused) << c.what;
+        const Configuration got = parseConfigurationText(c.line);
+        EXPECT_EQ(got.refusedNameLines, c.refused ? QList<qsizetype>{1} : QList<qsizetype>())
+            << c.what;
+        if (c.refused) {
+            EXPECT_TRUE(got.bankFiles.isEmpty() && got.textFiles.isEmpty()) << c.what;
+        }
+    }
+}
+
+TEST(ConfigLines, TheFirstValidNameIsTheFirstOfTheListAndEveryRefusedLineIsNumbered) {
+    const char raw[] = "Banca\r\n"
+                       "*conto.dat\0\r\n"
+                       "*co\0nto.dat\n"
+                       ">x\ty\r"
+                       "*buono.dat\r\n"
+                       ">note.txt";
+    const Configuration got = parseConfiguration(QByteArrayView(raw, sizeof raw - 1));
+    EXPECT_EQ(got.bankFiles, QStringList{"buono.dat"});
+    EXPECT_EQ(got.textFiles, QStringList{"note.txt"});
+    EXPECT_EQ(got.refusedNameLines, (QList<qsizetype>{2, 3, 4}));
+    EXPECT_EQ(refusedNameLineMessage(got.refusedNameLines.front()),
+              QStringLiteral(
+                  "La riga 2 di zorb.cfg ha un nome con caratteri di controllo, non lo uso !"));
+}
+
+TEST(ConfigLines, AUtf8FileGivesItsNamesAndAMarkInFrontIsNoPartOfTheFirstLine) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QStringList bank;
+        QStringList text;
+    };
+    const Case cases[] = {
+        {"UTF-8",
+         "*c\xC3\xB6nto\xC3\xA9.dat\r\n>\xD1\x81\xD1\x87\xD1\x91\xD1\x82.txt\r\n",
+         {QStringLiteral(u"c\u00F6nto\u00E9.dat")},
+         {QStringLiteral(u"\u0441\u0447\u0451\u0442.txt")}},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF*conto.dat\r\n", {"conto.dat"}, {}},
+        {"Windows-1252", "*c\xF6nto\xE9.dat\r\n", {QStringLiteral(u"c\u00F6nto\u00E9.dat")}, {}},
+        // One byte that is not UTF-8 makes the whole file Windows-1252.
+        {"Windows-1252 with a UTF-8 look-alike",
+         "*\xC3\xA8.dat\r\n*caff\xE8.dat\r\n",
+         {QStringLiteral(u"\u00C3\u00A8.dat"), QStringLiteral(u"caff\u00E8.dat")},
+         {}},
+    };
+    for (const Case& c : cases) {
+        const Configuration got = parseConfiguration(c.bytes);
+        EXPECT_EQ(got.bankFiles, c.bank) << c.what;
+        EXPECT_EQ(got.textFiles, c.text) << c.what;
+    }
+}
+
+TEST(ConfigurationEditorText, SavedBackInTheEncodingItWasReadInByteForByte) {
+    struct Case {
+        const char* what;
+        QByteArray file; // every line ended with CR LF, as the editor writes them
+        TextEncoding encoding;
+    };
+    const Case cases[] = {
+        {"UTF-8",
+         "Conti di casa \xE2\x80\x94 \xD0\xB1\xD0\xB0\xD0\xBD\xD0\xBA\r\n"
+         "*c\xC3\xB6nto\xC3\xA9.dat\r\n*\xD1\x81\xD1\x87\xD1\x91\xD1\x82.dat\r\n"
+         ">caff\xC3\xA8.txt\r\n&0*1*\xE2\x82\xAC\r\n",
+         TextEncoding::Utf8},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF*c\xC3\xB6nto.dat\r\n", TextEncoding::Utf8WithBom},
+        {"Windows-1252", "*c\xF6nto\xE9.dat\r\n>caff\xE8.txt\r\n&\x80*1*2\r\n",
+         TextEncoding::Windows1252},
+        {"Windows-1252 with undefined bytes", "*a\x81\x8D\r\nb\x90\x9D\r\n",
+         TextEncoding::Windows1252},
+        {"ASCII", "*conto.dat\r\n", TextEncoding::Utf8},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(decodeUtf8OrWindows1252(c.file).encoding, c.encoding) << c.what;
+        const QByteArray saved = configurationFileOf(configurationEditorText(c.file), c.encoding);
+        EXPECT_EQ(saved, c.file + "\r\n") << c.what;
+        EXPECT_EQ(decodeUtf8OrWindows1252(saved).encoding, c.encoding) << c.what;
+        EXPECT_EQ(parseConfiguration(saved), parseConfiguration(c.file)) << c.what;
+    }
+    // What is typed is written in the file's encoding.
+    const QString typed = QStringLiteral(u"*caff\u00E8.dat\n");
+    EXPECT_EQ(configurationFileOf(typed, TextEncoding::Utf8), "*caff\xC3\xA8.dat\r\n\r\n");
+    EXPECT_EQ(configurationFileOf(typed, TextEncoding::Utf8WithBom),
+              "\xEF\xBB\xBF*caff\xC3\xA8.dat\r\n\r\n");
+    EXPECT_EQ(configurationFileOf(typed, TextEncoding::Windows1252), "*caff\xE8.dat\r\n\r\n");
+}
+
+TEST(ConfigurationEditorText, SalvaRefusesANameLineTheFileCannotHoldAsTyped) {
+    using Reason = UnsavableLine::Reason;
+    const QString cyrillic = QStringLiteral(u"\u0441\u0447\u0451\u0442.dat");
+    struct Case {
+        const char* what;
+        QString text;
+        TextEncoding encoding;
+        std::optional<UnsavableLine> refused;
+    };
+    const Case cases[] = {
+        {"Cyrillic in Windows-1252", "Banca\n*conto\n*" + cyrillic + "\n",
+         TextEncoding::Windows1252, UnsavableLine{3, Reason::NotInEncoding}},
+        {"a Cyrillic notebook", ">" + cyrillic, TextEncoding::Windows1252,
+         UnsavableLine{1, Reason::NotInEncoding}},
+        {"Cyrillic in UTF-8", "Banca\n*conto\n*" + cyrillic + "\n", TextEncoding::Utf8,
+         std::nullopt},
+        {"Cyrillic with a mark", "*" + cyrillic, TextEncoding::Utf8WithBom, std::nullopt},
+        {"accented in Windows-1252", QStringLiteral(u"*caff\u00E8.dat\n>\u20ACuro.txt"),
+         TextEncoding::Windows1252, std::nullopt},
+        {"a Cyrillic comment keeps its '?'", "Banca " + cyrillic + "\n*conto",
+         TextEncoding::Windows1252, std::nullopt},
+        {"a Cyrillic prefix too", "&" + cyrillic + "*1*2", TextEncoding::Windows1252, std::nullopt},
+        {"a lone surrogate in UTF-8", QStringLiteral("*a") + QChar(0xD83D), TextEncoding::Utf8,
+         UnsavableLine{1, Reason::NotInEncoding}},
+        {"a tab", "*conto\n*conto\t.dat", TextEncoding::Utf8,
+         UnsavableLine{2, Reason::ControlCharacter}},
+        {"a NUL", QString::fromLatin1("*co\0nto.dat", 11), TextEncoding::Windows1252,
+         UnsavableLine{1, Reason::ControlCharacter}},
+        {"a lone carriage return ends a line, as the saved file is read", "*a\r*b\x01",
+         TextEncoding::Utf8, UnsavableLine{2, Reason::ControlCharacter}},
+        {"the first of two", "*" + cyrillic + "\n*b\x01", TextEncoding::Windows1252,
+         UnsavableLine{1, Reason::NotInEncoding}},
+        {"a short line is no name", "*\x01\n*" + cyrillic.left(1), TextEncoding::Windows1252,
+         std::nullopt},
+        {"nothing", "", TextEncoding::Windows1252, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(firstUnsavableNameLine(c.text, c.encoding), c.refused) << c.what;
+
+    struct Message {
+        UnsavableLine line;
+        TextEncoding encoding;
+        QString text;
+    };
+    const Message messages[] = {
+        {{3, Reason::NotInEncoding},
+         TextEncoding::Windows1252,
+         "La riga 3 ha un nome con caratteri che zorb.cfg (Windows-1252) non puo' contenere, "
+         "non salvo !"},
+        {{1, Reason::NotInEncoding},
+         TextEncoding::Utf8,
+         "La riga 1 ha un nome con caratteri che zorb.cfg (UTF-8) non puo' contenere, non salvo !"},
+        {{12, Reason::ControlCharacter},
+         TextEncoding::Windows1252,
+         "La riga 12 ha un nome con caratteri di controllo, non salvo zorb.cfg !"},
+    };
+    for (const Message& m : messages)
+        EXPECT_EQ(unsavableLineMessage(m.line, m.encoding), m.text);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/grid.h"
 #include "platform/memo_box.h"
 #include "platform/safe_replace_testing.h"
+#include "support/bank_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +65,9 @@ TEST_F(ConfigurationEditorTest, SalvaWritesTheEditedTextAndLoadsIt) {
     window->Text7->setText(QStringLiteral("*terzo.dat\n*conto\n>note.txt\n&0*1*2\n"
                                           "citt\u00E0"));
     window->Command35->click();
-    EXPECT_EQ(configurationFile(), "*terzo.dat\r\n*conto\r\n>note.txt\r\n&0*1*2\r\ncitt\xE0\r\n");
+    // The file was plain ASCII, which is UTF-8: so is what is typed into it.
+    EXPECT_EQ(configurationFile(),
+              "*terzo.dat\r\n*conto\r\n>note.txt\r\n&0*1*2\r\ncitt\xC3\xA0\r\n");
     EXPECT_EQ(entries(window->List2), (QStringList{"terzo.dat", "conto"}));
     EXPECT_EQ(entries(window->List3), QStringList{"note.txt"});
     EXPECT_EQ(window->state.bankFileName, QStringLiteral("terzo.dat"));
@@ -148,6 +151,140 @@ TEST_F(ConfigurationEditorTest, ADoubleClickPrintsTheTextWithThePrinterSwitchedO
     EXPECT_EQ(printer.jobs[0], (QStringList{"Le mie carte", "*conto", "*altro.dat", "*terzo.dat",
                                             ">note.txt", ">zorb.log", ""}));
     EXPECT_EQ(window->state.printerActive, 0);
+}
+
+// The names of zorb.cfg in UTF-8 and Windows-1252 bytes, and the same names on disk, where the
+// system keeps them in UTF-8.
+const QString accentedName = QStringLiteral(u"c\u00F6nto\u00E9.dat");
+const QString cyrillicName = QStringLiteral(u"\u0441\u0447\u0451\u0442.dat");
+const std::string accentedOnDisk = "c\xC3\xB6nto\xC3\xA9.dat";
+const std::string cyrillicOnDisk = "\xD1\x81\xD1\x87\xD1\x91\xD1\x82.dat";
+
+class ConfigurationEncodingTest : public ConfigurationEditorTest {
+protected:
+    void SetUp() override {
+        ConfigurationEditorTest::SetUp();
+        writeByName(accentedOnDisk, bankFileOf({{"01/12/26", "accento", "100000"}}));
+        writeByName(cyrillicOnDisk, bankFileOf({{"02/12/26", "cirillico", "5000"}}));
+    }
+    void saveEditor() { window->Command35->click(); }
+};
+
+TEST_F(ConfigurationEncodingTest, AUtf8FileKeepsEveryNameByteForByteAndTheFilesOnDiskAreRead) {
+    const QByteArray file = "Conti di casa \xE2\x80\x94 \xD0\xB1\xD0\xB0\xD0\xBD\xD0\xBA\r\n"
+                            "*c\xC3\xB6nto\xC3\xA9.dat\r\n"
+                            "*\xD1\x81\xD1\x87\xD1\x91\xD1\x82.dat\r\n"
+                            ">caff\xC3\xA8.txt\r\n";
+    dir.write(QStringLiteral("zorb.cfg"), file);
+    const auto before = folderSnapshot(dir.path());
+
+    openEditor();
+    EXPECT_EQ(window->Text7->text(),
+              QStringLiteral(u"Conti di casa \u2014 \u0431\u0430\u043D\u043A\n"
+                             u"*c\u00F6nto\u00E9.dat\n"
+                             u"*\u0441\u0447\u0451\u0442.dat\n"
+                             u">caff\u00E8.txt\n"));
+    saveEditor();
+    EXPECT_TRUE(editorClosed());
+    EXPECT_TRUE(redMessages.isEmpty());
+    EXPECT_EQ(configurationFile(), file + "\r\n");
+    EXPECT_EQ(entries(window->List2), (QStringList{accentedName, cyrillicName}));
+    EXPECT_EQ(entries(window->List3), QStringList{QStringLiteral(u"caff\u00E8.txt")});
+
+    clickRead();
+    EXPECT_EQ(window->state.bankFileName, accentedName);
+    EXPECT_EQ(cell(3, 3).trimmed(), QStringLiteral("ACCENTO"));
+    window->Command15->click(); // the second bank file
+    EXPECT_EQ(window->state.bankFileName, cyrillicName);
+    EXPECT_EQ(cell(3, 3).trimmed(), QStringLiteral("CIRILLICO"));
+
+    // Only zorb.cfg changed: no file was made under another form of a name.
+    auto after = folderSnapshot(dir.path());
+    after["zorb.cfg"] = before.at("zorb.cfg");
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(dialogs.transcript.empty());
+}
+
+TEST_F(ConfigurationEncodingTest, AWindows1252FileStaysWindows1252AndNamesTheSameFilesOnDisk) {
+    const QByteArray file = "*c\xF6nto\xE9.dat\r\n>caff\xE8.txt\r\n";
+    dir.write(QStringLiteral("zorb.cfg"), file);
+    openEditor();
+    EXPECT_EQ(window->Text7->text(), QStringLiteral(u"*c\u00F6nto\u00E9.dat\n>caff\u00E8.txt\n"));
+    saveEditor();
+    EXPECT_EQ(configurationFile(), file + "\r\n");
+    clickRead();
+    EXPECT_EQ(cell(3, 3).trimmed(), QStringLiteral("ACCENTO"));
+
+    // What is typed into it is written in Windows-1252 as well.
+    openEditor();
+    window->Text7->setText(QStringLiteral(u"*c\u00F6nto\u00E9.dat\n*nuov\u00E8.dat\n\u20AC"));
+    saveEditor();
+    EXPECT_EQ(configurationFile(), "*c\xF6nto\xE9.dat\r\n*nuov\xE8.dat\r\n\x80\r\n");
+    EXPECT_EQ(entries(window->List2),
+              (QStringList{accentedName, QStringLiteral(u"nuov\u00E8.dat")}));
+}
+
+TEST_F(ConfigurationEncodingTest,
+       ACyrillicNameTypedIntoAWindows1252FileIsRefusedAndNothingWritten) {
+    const QByteArray file = "*c\xF6nto\xE9.dat\r\n>caff\xE8.txt\r\n";
+    dir.write(QStringLiteral("zorb.cfg"), file);
+    openEditor();
+    const QString typed = QStringLiteral(u"*c\u00F6nto\u00E9.dat\n>caff\u00E8.txt\n*") +
+                          cyrillicName + QStringLiteral("\n");
+    window->Text7->setText(typed);
+    const auto before = folderSnapshot(dir.path());
+    saveEditor();
+    EXPECT_EQ(redMessages, QStringList{"La riga 3 ha un nome con caratteri che zorb.cfg "
+                                       "(Windows-1252) non puo' contenere, non salvo !"});
+    EXPECT_EQ(folderSnapshot(dir.path()), before);
+    EXPECT_EQ(configurationFile(), file);
+    EXPECT_TRUE(editorOpen());
+    EXPECT_EQ(window->Text7->text(), typed);
+    EXPECT_EQ(entries(window->List2).size(), 3); // still the lists of the start
+
+    // Mended, the text is saved.
+    window->Text7->setText(QStringLiteral(u"*c\u00F6nto\u00E9.dat\n*conto\n"));
+    saveEditor();
+    EXPECT_EQ(configurationFile(), "*c\xF6nto\xE9.dat\r\n*conto\r\n\r\n");
+    EXPECT_TRUE(editorClosed());
+}
+
+TEST_F(ConfigurationEncodingTest, AFileTheEditorCouldNotReadIsMadeInUtf8) {
+    ASSERT_TRUE(QFile::remove(QStringLiteral("zorb.cfg")));
+    openEditor();
+    EXPECT_EQ(redMessages, QStringList{"NON trovo il file di configurazione !"});
+    window->Text7->setText(QStringLiteral("*") + cyrillicName);
+    saveEditor();
+    EXPECT_EQ(configurationFile(), "*\xD1\x81\xD1\x87\xD1\x91\xD1\x82.dat\r\n");
+    EXPECT_EQ(window->state.bankFileName, cyrillicName);
+}
+
+TEST_F(ConfigurationEditorTest, SalvaRefusesANameWithAControlCharacterAndKeepsTheText) {
+    struct Case {
+        QString text;
+        int line;
+    };
+    const Case cases[] = {
+        {QStringLiteral("*conto\n*co") + QChar(0) + QStringLiteral("nto.dat\n"), 2},
+        {QStringLiteral("*conto.dat") + QChar(0), 1},
+        {QStringLiteral("Banca\n*conto\n>note\t.txt"), 3},
+        {QStringLiteral("*conto.dat\v\n*altro.dat\x01"), 1},
+    };
+    openEditor();
+    for (const Case& c : cases) {
+        redMessages.clear();
+        window->Text7->setText(c.text);
+        window->Command35->click();
+        EXPECT_EQ(redMessages, QStringList{QStringLiteral("La riga %1 ha un nome con caratteri di "
+                                                          "controllo, non salvo zorb.cfg !")
+                                               .arg(c.line)})
+            << c.text.toStdString();
+        EXPECT_EQ(configurationFile(), configuration);
+        EXPECT_TRUE(editorOpen());
+        EXPECT_EQ(window->Text7->text(), c.text);
+        EXPECT_EQ(entries(window->List2).size(), 3);
+    }
+    EXPECT_EQ(temporaryFilesIn(QStringLiteral(".")), QStringList());
 }
 
 } // namespace

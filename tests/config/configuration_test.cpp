@@ -1,7 +1,9 @@
 #include "config/configuration.h"
 #include "platform/click_label.h"
 #include "platform/colours.h"
+#include "platform/grid.h"
 #include "platform/memo_box.h"
+#include "support/bank_files.h"
 #include "support/window_fixture.h"
 
 #include <QDir>
@@ -166,16 +168,18 @@ TEST_F(ConfigurationTest, ReloadingReplacesTheListsAndNeverTurnsASwitchOff) {
     EXPECT_EQ(prefixes(), (QStringList{"0", "1", " *67#  "}));
 }
 
-TEST_F(ConfigurationTest, NamesWithNulOrOfAHundredThousandCharactersAreListed) {
+TEST_F(ConfigurationTest, NamesWithNulAreRefusedAndOfAHundredThousandCharactersListed) {
     const QByteArray longName(100000, 'x');
     load(QByteArray("*a\0b.dat\r\n", 10) + "*" + longName + ".dat\r\n");
-    EXPECT_EQ(entries(window->List2),
-              (QStringList{QStringLiteral("a") + QChar(0) + QStringLiteral("b.dat"),
-                           QString::fromLatin1(longName + ".dat")}));
-    EXPECT_EQ(window->Command15->text(), QString::fromLatin1(longName));
-    // The first name cannot be a file (Qt warns of a broken file name): no count, same title.
+    EXPECT_EQ(entries(window->List2), (QStringList{QString::fromLatin1(longName + ".dat")}));
+    EXPECT_EQ(window->state.bankFileName, QString::fromLatin1(longName + ".dat"));
+    EXPECT_EQ(window->Command10->text(), QString::fromLatin1(longName));
+    // The long name is no file here: no count, same title.
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zorb v.1.0k by Q. Vasen"));
-    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(seen,
+              (std::vector<Seen>{{"La riga 1 di zorb.cfg ha un nome con caratteri di controllo, "
+                                  "non lo uso !",
+                                  255}}));
 }
 
 class MissingConfigurationTest : public ConfigurationTest {
@@ -268,6 +272,86 @@ TEST_F(StartWithConfigurationTest, TheConfigurationNamesTheFirstFileAndTheButton
     EXPECT_TRUE(window->windowTitle().startsWith(
         QStringLiteral("Zorb v.1.0k by Q. Vasen - File: cc.dat 2 - ")));
 }
+
+// Every byte of a literal, NULs included.
+template <std::size_t size> QByteArray bytesOf(const char (&literal)[size]) {
+    return QByteArray(literal, size - 1);
+}
+
+// A name holding a control character, at start: the register it might stand for ("conto.dat"
+// before a NUL, "co" before the NUL inside) and every other file stay as they are.
+struct RefusedNameCase {
+    const char* what;
+    QByteArray configuration;
+    QStringList bankFiles; // what the list keeps
+    QStringList textFiles;
+    int line; // the one the message names
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusedNameCase& c) {
+    return out << c.what;
+}
+
+class RefusedNameAtStartTest : public WindowTest,
+                               public ::testing::WithParamInterface<RefusedNameCase> {};
+
+TEST_P(RefusedNameAtStartTest, LeavesEveryFileAsItWasAndSaysWhichLineInRed) {
+    const RefusedNameCase& c = GetParam();
+    dir.write(QStringLiteral("zorb.cfg"), c.configuration);
+    dir.write(QStringLiteral("conto.dat"), test::bankFileOf({{"01/12/26", "stipendio", "100000"}}));
+    dir.write(QStringLiteral("co"), "non toccare\r\n");
+    dir.write(QStringLiteral("conto"), "nemmeno questo\r\n");
+    dir.write(QStringLiteral("note.txt"), "Rossi 06 123\r\n");
+    const auto before = folderSnapshot(dir.path());
+    QStringList red;
+    QStringList green;
+    clock.onWait = [&] {
+        if (window->Text6->isHidden())
+            return;
+        (valueOf(backColour(window->Text6)) == 255 ? red : green).append(window->Text6->text());
+    };
+
+    start();
+
+    EXPECT_EQ(folderSnapshot(dir.path()), before);
+    EXPECT_EQ(red, QStringList{QStringLiteral("La riga %1 di zorb.cfg ha un nome con caratteri di "
+                                              "controllo, non lo uso !")
+                                   .arg(c.line)});
+    EXPECT_EQ(entries(window->List2), c.bankFiles);
+    EXPECT_EQ(entries(window->List3), c.textFiles);
+    EXPECT_EQ(window->state.bankFileName, c.bankFiles.value(0));
+    EXPECT_EQ(window->state.textFileName, c.textFiles.value(0));
+    if (c.bankFiles.isEmpty()) {
+        EXPECT_TRUE(green.contains(QStringLiteral("NON hai scelto il file !")));
+    } else {
+        EXPECT_EQ(window->Grid1->textMatrix(3, 3).trimmed(), QStringLiteral("STIPENDIO"));
+    }
+    EXPECT_TRUE(dialogs.transcript.empty());
+}
+
+const RefusedNameCase refusedNameCases[] = {
+    {"nul_after_the_name", bytesOf("*conto.dat\0\r\n"), {}, {}, 1},
+    {"nul_inside_the_name", bytesOf("*co\0nto.dat\r\n"), {}, {}, 1},
+    {"nul_before_a_good_name",
+     bytesOf("Banca\r\n*co\0nto.dat\r\n*conto.dat\r\n"),
+     {"conto.dat"},
+     {},
+     2},
+    {"tab", "*conto\t.dat\r\n*conto.dat\r\n", {"conto.dat"}, {}, 1},
+    {"vertical_tab", "*conto.dat\v\r\n", {}, {}, 1},
+    {"form_feed", "*conto.dat\f\r\n", {}, {}, 1},
+    {"next_line_in_utf8", "*conto.dat\xC2\x85\r\n*conto.dat\r\n", {"conto.dat"}, {}, 1},
+    {"undefined_windows1252_byte", "*conto.dat\x81\r\n*conto.dat\r\n", {"conto.dat"}, {}, 1},
+    {"notebook",
+     bytesOf("*conto.dat\r\n>note.txt\0\r\n>note.txt\r\n"),
+     {"conto.dat"},
+     {"note.txt"},
+     2},
+    {"the_first_of_several", bytesOf("*co\0nto.dat\r\n*conto\t.dat\r\n"), {}, {}, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, RefusedNameAtStartTest, ::testing::ValuesIn(refusedNameCases),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
 } // namespace zorb::test

@@ -223,5 +223,66 @@ TEST_F(FileChooserTest, AFileInAFolderTheUserMayNotChangeStaysAndIsListed) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+TEST_F(FileChooserTest, AFileNameWithAControlCharacterIsNotOpenedInEitherMode) {
+    // Names a file of the system may have; "conto" and "note.txt" are what they would be cut to.
+    const QByteArray bank = bankFileOf({{"05/03/01", "affitto", "-30000"}});
+    dir.write(QStringLiteral("conto\n.dat"), bank);
+    dir.write(QStringLiteral("note\t.txt"), "Verdi 06 999\r\n");
+    dir.write(QStringLiteral("conto\x01"), bank);
+    const auto before = folderSnapshot(dir.path());
+    const QString message =
+        QStringLiteral("Il nome del file ha caratteri di controllo, non lo apro !");
+    struct Case {
+        bool textMode;
+        QString name;
+    };
+    const Case cases[] = {
+        {false, QStringLiteral("conto\n.dat")},
+        {false, QStringLiteral("conto\x01")},
+        {true, QStringLiteral("note\t.txt")},
+    };
+    for (const Case& c : cases) {
+        if ((window->state.fileMode == 1) != c.textMode)
+            click(window->Label3); // "Banca" <-> "Testi"
+        const QString bankFile = window->state.bankFileName;
+        const QString textFile = window->state.textFileName;
+        redMessages.clear();
+        clickFile();
+        window->Command34->click(); // the folder's files
+        doubleClickEntry(window->File1, c.name);
+        EXPECT_EQ(redMessages, QStringList{message}) << c.name.toStdString();
+        EXPECT_EQ(window->state.bankFileName, bankFile);
+        EXPECT_EQ(window->state.textFileName, textFile);
+        EXPECT_TRUE(window->Picture5->isVisible());
+        window->Command37->click(); // "esci"
+    }
+
+    // Nor is such an entry of the default lists, wherever it came from.
+    click(window->Label3);
+    window->List2->addItem(QStringLiteral("conto\t.dat"));
+    redMessages.clear();
+    clickFile();
+    doubleClickEntry(window->List2, QStringLiteral("conto\t.dat"));
+    EXPECT_EQ(redMessages, QStringList{message});
+    EXPECT_EQ(window->state.bankFileName, QStringLiteral("conto"));
+    EXPECT_EQ(folderSnapshot(dir.path()), before);
+}
+
+TEST_F(FileChooserTest, AFolderNameWithAControlCharacterIsNotOpened) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("cartella\nnuova")));
+    dir.write(QStringLiteral("cartella\nnuova/conto.dat"), "x");
+    const QString here = QDir(dir.path()).canonicalPath();
+    clickFile();
+    window->Command34->click();
+    const int depth = int(here.count(QLatin1Char('/'))) + 1;
+    doubleClickEntry(window->Dir1,
+                     QString(2 * depth, QLatin1Char(' ')) + QStringLiteral("cartella\nnuova"));
+    EXPECT_EQ(redMessages,
+              QStringList{"Il nome della cartella ha caratteri di controllo, non la apro !"});
+    EXPECT_EQ(window->Dir1->path(), here);
+    EXPECT_EQ(window->File1->path(), here);
+    EXPECT_TRUE(window->Picture5->isVisible());
+}
+
 } // namespace
 } // namespace zorb::test

@@ -7,6 +7,12 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sys/stat.h>
+
 namespace zorb::test {
 
 QByteArray fileBytes(const QString& path) {
@@ -35,6 +41,38 @@ QStringList temporaryFilesIn(const QString& folder) {
         if (isTemporaryFileName(name))
             found.append(name);
     return found;
+}
+
+std::map<std::string, std::string> folderSnapshot(const QString& folder) {
+    std::map<std::string, std::string> entries;
+    const std::string path = QFile::encodeName(folder).toStdString();
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(path.c_str()), ::closedir);
+    EXPECT_TRUE(dir) << path;
+    if (!dir)
+        return entries;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        const std::string full = path + "/" + name;
+        struct stat info {};
+        EXPECT_EQ(::lstat(full.c_str(), &info), 0) << full;
+        if (S_ISDIR(info.st_mode)) {
+            entries[name] = "(folder)";
+            continue;
+        }
+        std::ifstream in(full, std::ios::binary);
+        EXPECT_TRUE(in) << full;
+        entries[name].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return entries;
+}
+
+void writeByName(const std::string& name, const QByteArray& bytes) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    ASSERT_TRUE(out) << name;
+    out.write(bytes.constData(), bytes.size());
+    ASSERT_TRUE(out.flush()) << name;
 }
 
 TempDir::TempDir() : previous_(QDir::currentPath()) {

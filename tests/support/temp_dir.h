@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <map>
+#include <string>
 
 namespace zorb::test {
 
@@ -18,6 +19,15 @@ Folder folderAt(const QString& path);
 
 // The names of a folder that are the safe replace's temporary files.
 QStringList temporaryFilesIn(const QString& folder);
+
+// Every entry of a folder by the bytes of its name as the system holds it, with a file's bytes
+// (a folder's are "(folder)"): compared before and after, it shows that nothing in the folder
+// was changed, added or removed.
+std::map<std::string, std::string> folderSnapshot(const QString& folder);
+
+// Writes a file of the current directory under the bytes of its name as given, past any
+// conversion of names.
+void writeByName(const std::string& name, const QByteArray& bytes);
 
 // A fresh directory made current for the life of the object; the previous one comes back.
 class TempDir {
