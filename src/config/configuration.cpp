@@ -5,8 +5,8 @@
 #include "app/quick_files.h"
 #include "config/config_lines.h"
 #include "platform/click_label.h"
+#include "platform/whole_file.h"
 
-#include <QFile>
 #include <QListWidget>
 #include <optional>
 
@@ -14,15 +14,12 @@ namespace zorb {
 
 namespace {
 
-// The whole file, or nothing when it cannot be opened or read through (missing, refused,
-// a directory, a read error). One name for reading and writing: names are case-sensitive
-// here, so "Zorb.cfg" would be another file.
+// The whole file, or nothing when it cannot be read through (missing, refused, a folder, a
+// pipe, a read error). One name for reading and writing: names are case-sensitive here, so
+// "Zorb.cfg" would be another file.
 std::optional<QByteArray> readWhole() {
-    QFile file(QString::fromLatin1(configurationFileName));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (readWholeFile(QString::fromLatin1(configurationFileName), bytes) != FileReading::Read)
         return std::nullopt;
     return bytes;
 }

@@ -120,6 +120,17 @@ TEST_F(StartUpTest, AMissingFirstBankFileIsSaidAndNotMade) {
     EXPECT_TRUE(dialogs.transcript.empty());
 }
 
+// A pipe in the place of zorb.cfg is no configuration, and is not waited on.
+TEST_F(StartUpTest, APipeAsTheConfigurationIsNone) {
+    ASSERT_EQ(::mkfifo("zorb.cfg", 0600), 0);
+    QStringList messages;
+    clock.onWait = [&] { messages.append(window->Text6->text()); };
+    start();
+    EXPECT_EQ(messages.value(0), QStringLiteral("Manca il File zorb.cfg !"));
+    window->Command6->click();
+    EXPECT_EQ(window->state.helpOn, 1);
+}
+
 // A pipe or a device named as the register or a notebook is said at once: the window paints
 // and answers, neither waiting on it nor reading it without end.
 class SpecialFileTest : public WindowTest, public ::testing::WithParamInterface<const char*> {
