@@ -5,11 +5,9 @@
 
 namespace zorb {
 
-namespace {
-
-// Why the file's bytes cannot be rewritten as records; a file whose records are misplaced is
-// said so before a cut last record, as its end says nothing of what comes before.
-BankChange faultOf(QByteArrayView file) {
+// A file whose records are misplaced is said so before a cut last record, as its end says
+// nothing of what comes before.
+BankChange bankFileFault(QByteArrayView file) {
     if (!isBankFile(file))
         return {BankFault::NotBankFile, {}};
     if (const qint64 bad = firstBadRecord(file); bad != 0)
@@ -19,12 +17,10 @@ BankChange faultOf(QByteArrayView file) {
     return {};
 }
 
-} // namespace
-
 BankChange withMovementInserted(QByteArrayView file, QByteArrayView record) {
     const QByteArray newFile = file.isEmpty() ? newBankHeader() : QByteArray();
     const QByteArrayView base = file.isEmpty() ? QByteArrayView(newFile) : file;
-    if (BankChange fault = faultOf(base); fault.fault != BankFault::None)
+    if (BankChange fault = bankFileFault(base); fault.fault != BankFault::None)
         return fault;
     const qint64 newCount = recordCount(base.size()) + 1;
     if (newCount > maxRecordCount)
@@ -47,7 +43,7 @@ BankChange withMovementInserted(QByteArrayView file, QByteArrayView record) {
 }
 
 BankChange withMovementRemoved(QByteArrayView file, qint64 number, const ShownMovement& shown) {
-    if (BankChange fault = faultOf(file); fault.fault != BankFault::None)
+    if (BankChange fault = bankFileFault(file); fault.fault != BankFault::None)
         return fault;
     const qint64 count = recordCount(file.size());
     if (number < 1 || number + 1 > count)

@@ -25,6 +25,10 @@ struct BankChange {
     qint64 badRecord = 0; // for BadRecord, the first one (1 = the header)
 };
 
+// Why the file's bytes cannot be rewritten as records, or no fault (and no content) when they
+// can.
+BankChange bankFileFault(QByteArrayView file);
+
 // The file with the 45-byte record placed after every movement whose date key is not
 // greater than its own, so that the movements of one day keep the order they were saved in.
 // The header is never compared; its count goes up by one. A file of no bytes is a new one and

@@ -48,4 +48,11 @@ struct StatementReading {
 // words; the profile, when the zorb folder has one (its bytes), says what the words do not.
 StatementReading statementOf(const Table& table, const QByteArray& profile = {});
 
+// What statementOf says of a table in which it finds no header, and no profile reads it.
+QString noStatementText();
+
+// Whether the statement lists its movements newest first: its first movement's date is after
+// its last one's.
+bool isNewestFirst(const Statement& statement);
+
 } // namespace zorb

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "import/statement.h"
+#include "import/statement_table.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+
+// Lets test failures show days as days.
+inline void PrintTo(const QDate& date, std::ostream* out) {
+    *out << date.toString(Qt::ISODate).toStdString();
+}
+
+// Lets test failures show a register's bytes as its lines.
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
+    *out << "\n" << bytes.toStdString();
+}
+
+namespace zorb {
+
+inline void PrintTo(const StatementBalance& balance, std::ostream* out) {
+    *out << balance.date.toString(Qt::ISODate).toStdString() << " " << balance.cents;
+}
+
+} // namespace zorb
+
+namespace zorb::test {
+
+// Delimited text split as a reader would: one row a line (numbered from 1), cells at the
+// separator, a quoted cell taking separators and doubled quotes as text.
+Table csvTable(const QString& text, QChar separator);
+
+// A sheet's rows, numbered from 1, each cell as the reader gives it.
+Table sheetTable(const QList<QStringList>& rows);
+
+// The register after importing every row the plan chooses of the table's statement.
+struct Imported {
+    StatementReading reading;
+    QByteArray file;
+};
+Imported importedInto(const QByteArray& registerFile, const Table& table,
+                      const QByteArray& profile = {});
+
+} // namespace zorb::test
