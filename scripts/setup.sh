@@ -5,6 +5,7 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev
   libgtest-dev libbenchmark-dev poppler-utils
+  libzip-dev libxlsxwriter-dev
   fonts-liberation fonts-dejavu-core
 )
 

@@ -24,13 +24,17 @@ struct Table {
 // Why a file gave no table.
 enum class TableFault {
     None,
-    Empty,
-    TooLarge,  // above maxStatementBytes: refused before it is read
+    Empty,     // no bytes, nothing but blanks and line ends, a first sheet without values
+    TooLarge,  // above maxStatementBytes (refused before it is read), a spreadsheet's part
+               // above it once unpacked, or a table of more than maxStatementCells
     NotATable, // a photo, a register, a zip that is no spreadsheet, text with no separator
 };
 
 // No real statement comes near this; a larger file is refused up front.
 inline constexpr qsizetype maxStatementBytes = 64 * 1024 * 1024;
+// Cells are held as strings, many times the bytes they come from: this bounds the memory a
+// file made of separators, or a sheet of far-apart cells, can take.
+inline constexpr qsizetype maxStatementCells = 4'000'000;
 
 struct TableReading {
     TableFault fault = TableFault::None;
