@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 #include "app/wiring.h"
+#include "cli/command_line.h"
+#include "cli/command_run.h"
 #include "platform/application_setup.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -7,8 +9,32 @@
 #include "platform/serial_line.h"
 
 #include <QApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    const zorb::CommandLine line = zorb::commandLineOf(argumentsOf(argc, argv));
+    if (line.action != zorb::CommandLine::Action::Window) {
+        // No display: the same rules and writers as the window, for scripts.
+        QCoreApplication app(argc, argv);
+        zorb::SystemClock clock;
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return zorb::runCommandLine(line, clock, out, err);
+    }
+
     QApplication app(argc, argv);
     zorb::prepareApplication(app);
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+namespace zorb {
+
+// What the command line asks for. No option starts the window.
+struct CommandLine {
+    enum class Action { Window, Help, Version, Import, Wrong };
+    Action action = Action::Window;
+    QString statement; // --import
+    QString bankFile;  // --into; empty for the first bank file of zorb.cfg
+    bool dryRun = false;
+    QString wrong; // for Wrong: what is wrong, in Italian
+};
+
+// The arguments after the program's name. Any of the options makes the whole line the
+// command's, read strictly; without them the arguments are left to the window.
+CommandLine commandLineOf(const QStringList& arguments);
+
+// What --help prints.
+QString helpText();
+// What --version prints.
+QString versionText();
+
+} // namespace zorb

@@ -1,0 +1,138 @@
+#include "cli/command_run.h"
+
+#include "bank/bank_file.h"
+#include "config/config_lines.h"
+#include "config/configuration.h"
+#include "import/statement_import.h"
+#include "platform/number_format.h"
+#include "platform/whole_file.h"
+
+#include <QTextStream>
+
+namespace zorb {
+
+namespace {
+
+constexpr int done = 0;
+constexpr int failed = 1;
+constexpr int wrongLine = 2;
+
+QString stateName(const PlannedRow& row) {
+    switch (row.state) {
+    case PlannedState::New:
+        return QStringLiteral("nuovo");
+    case PlannedState::Present:
+        return QStringLiteral("gia' presente");
+    case PlannedState::MaybePresent:
+        return QStringLiteral("forse presente");
+    case PlannedState::NotBooked:
+        return QStringLiteral("non contabilizzato");
+    case PlannedState::Error:
+        break;
+    }
+    return QStringLiteral("errore: ") + row.error;
+}
+
+// One line per row: its state, date, causale and amount in euro, as the register would hold it.
+QString rowLine(const StatementRow& row, const PlannedRow& planned) {
+    static const NumberFormatter euro(QStringLiteral("###,##0.00"));
+    const QString date = row.date.isValid() ? row.date.toString(QStringLiteral("dd/MM/yy"))
+                                            : QStringLiteral("--/--/--");
+    const QString causale =
+        planned.record.size() == recordLength
+            ? QString::fromLatin1(planned.record.sliced(dateKeyLength, causaleLength))
+            : row.description.left(causaleLength).leftJustified(causaleLength);
+    return QStringLiteral("%1  %2  %3  %4  (riga %5)")
+        .arg(stateName(planned).leftJustified(18), date, causale,
+             alignRight(euro(double(row.cents) / 100), 12), QString::number(row.line));
+}
+
+// The bank file to import into: the one named, or the first of zorb.cfg.
+QString bankFileOf(const CommandLine& line, QString& failure) {
+    if (!line.bankFile.isEmpty())
+        return line.bankFile;
+    QByteArray bytes;
+    if (readWholeFile(QString::fromLatin1(configurationFileName), bytes) != FileReading::Read) {
+        failure = QStringLiteral("Manca il File zorb.cfg: indica il file banca con --into !");
+        return {};
+    }
+    const QStringList banks = parseConfiguration(bytes).bankFiles;
+    if (banks.isEmpty())
+        failure = QStringLiteral("zorb.cfg non nomina un file banca: indicalo con --into !");
+    return banks.value(0);
+}
+
+int runImport(const CommandLine& line, Clock& clock, QTextStream& out, QTextStream& err) {
+    QString failure;
+    const QString bankFile = bankFileOf(line, failure);
+    if (bankFile.isEmpty()) {
+        err << failure << '\n';
+        return failed;
+    }
+    const ImportPreview preview = previewImport(line.statement, bankFile);
+    if (!preview.failure.isEmpty()) {
+        err << preview.failure << '\n';
+        return failed;
+    }
+    int counts[5] = {};
+    int firstError = 0;
+    for (qsizetype i = 0; i < preview.plan.rows.size(); ++i) {
+        const PlannedRow& planned = preview.plan.rows[i];
+        const StatementRow& row = preview.statement.rows[i];
+        out << rowLine(row, planned) << '\n';
+        ++counts[int(planned.state)];
+        if (planned.state == PlannedState::Error && firstError == 0)
+            firstError = row.line;
+    }
+    out << QStringLiteral("%1 nuovi, %2 gia' presenti, %3 forse presenti, %4 non contabilizzati, "
+                          "%5 errori: ")
+               .arg(counts[int(PlannedState::New)])
+               .arg(counts[int(PlannedState::Present)])
+               .arg(counts[int(PlannedState::MaybePresent)])
+               .arg(counts[int(PlannedState::NotBooked)])
+               .arg(counts[int(PlannedState::Error)]);
+    if (line.dryRun) {
+        out << QStringLiteral("nulla e' stato scritto (--dry-run)\n");
+        return done;
+    }
+    // A row that cannot be read may be a movement: a script would never learn it was left out.
+    if (firstError != 0) {
+        out << QStringLiteral("nulla e' stato scritto\n");
+        err << QStringLiteral("La riga %1 dell'estratto non si legge, nulla e' stato scritto !\n")
+                   .arg(firstError);
+        return failed;
+    }
+    const ImportWrite written = writeImport(clock, bankFile, preview.statement, {});
+    if (!written.outcome.failure.isEmpty() && !written.outcome.changed) {
+        out << QStringLiteral("nulla e' stato scritto\n");
+        err << written.outcome.failure << '\n';
+        return failed;
+    }
+    out << QStringLiteral("%1 movimenti importati in %2\n").arg(written.imported).arg(bankFile);
+    if (!written.outcome.failure.isEmpty())
+        err << written.outcome.failure << '\n'; // written, but the disk did not confirm it
+    return done;
+}
+
+} // namespace
+
+int runCommandLine(const CommandLine& line, Clock& clock, QTextStream& out, QTextStream& err) {
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        out << helpText();
+        return done;
+    case CommandLine::Action::Version:
+        out << versionText();
+        return done;
+    case CommandLine::Action::Import:
+        return runImport(line, clock, out, err);
+    case CommandLine::Action::Wrong:
+        err << QStringLiteral("zorb: ") << line.wrong << QStringLiteral(" (zorb --help)\n");
+        return wrongLine;
+    case CommandLine::Action::Window:
+        break;
+    }
+    return wrongLine;
+}
+
+} // namespace zorb

@@ -1,0 +1,110 @@
+#include "import/statement_import.h"
+
+#include "import/statement_columns.h"
+#include "platform/folder_lock.h"
+#include "platform/whole_file.h"
+
+namespace zorb {
+
+namespace {
+
+QString statementUnreadable(const QString& name, TableFault fault) {
+    const QString file = QStringLiteral("Il file ") + name;
+    switch (fault) {
+    case TableFault::None:
+        break;
+    case TableFault::Empty:
+        return file + QStringLiteral(" e' vuoto, non e' un estratto conto !");
+    case TableFault::TooLarge:
+        return file + QStringLiteral(" e' troppo grande per un estratto conto !");
+    case TableFault::NotATable:
+        break;
+    }
+    return file + QStringLiteral(" non e' un estratto conto (CSV, TSV o XLSX) !");
+}
+
+// The register's bytes for a plan: none for a register still to be made, unless its name looks
+// like a slip.
+QString registerBytes(const QString& bankFile, QByteArray& bytes) {
+    if (fileReading(bankFile) == FileReading::Missing)
+        if (const QString notToMake = notToMakeText(bankFile); !notToMake.isEmpty())
+            return notToMake;
+    return readBeforeChange(bankFile, bytes, true);
+}
+
+// Whether the planned row goes in, the user's switch applied.
+bool imported(const PlannedRow& row, bool switched) {
+    if (row.state == PlannedState::New)
+        return !switched;
+    if (row.state == PlannedState::MaybePresent)
+        return switched;
+    return false;
+}
+
+} // namespace
+
+ImportPreview previewImport(const QString& statementFile, const QString& bankFile) {
+    ImportPreview preview;
+    if (regularFileSize(statementFile) > maxStatementBytes) {
+        preview.failure = statementUnreadable(statementFile, TableFault::TooLarge);
+        return preview;
+    }
+    QByteArray bytes;
+    switch (readWholeFile(statementFile, bytes)) {
+    case FileReading::Read:
+        break;
+    case FileReading::Missing:
+        preview.failure =
+            QStringLiteral("Il file ") + statementFile + QStringLiteral(" non esiste !");
+        return preview;
+    case FileReading::Unreadable:
+        preview.failure = unreadableReason(statementFile) + QStringLiteral(" !");
+        return preview;
+    }
+    const TableReading table = readStatementTable(bytes);
+    if (table.fault != TableFault::None) {
+        preview.failure = statementUnreadable(statementFile, table.fault);
+        return preview;
+    }
+    QByteArray profile;
+    if (readWholeFile(QString::fromLatin1(statementProfileName), profile) != FileReading::Read)
+        profile.clear();
+    StatementReading reading = statementOf(table.table, profile);
+    if (!reading.failure.isEmpty()) {
+        preview.failure = reading.failure;
+        return preview;
+    }
+    QByteArray registerFile;
+    if (const QString failure = registerBytes(bankFile, registerFile); !failure.isEmpty()) {
+        preview.failure = failure;
+        return preview;
+    }
+    preview.statement = std::move(reading.statement);
+    preview.plan = importPlan(preview.statement, registerFile);
+    return preview;
+}
+
+ImportWrite writeImport(Clock& clock, const QString& bankFile, const Statement& statement,
+                        const QList<bool>& switched) {
+    const FolderLock lock(bankFile, clock);
+    if (!lock.mayWrite())
+        return {{lock.failureText(bankFile)}};
+    QByteArray bytes;
+    if (const QString failure = registerBytes(bankFile, bytes); !failure.isEmpty())
+        return {{failure}};
+    ImportPlan plan = importPlan(statement, bytes);
+    int count = 0;
+    for (qsizetype i = 0; i < plan.rows.size(); ++i) {
+        PlannedRow& row = plan.rows[i];
+        row.chosen = imported(row, switched.value(i));
+        count += row.chosen;
+    }
+    if (count == 0)
+        return {};
+    const BankChange changed = withImported(bytes, recordsToImport(plan));
+    if (changed.fault != BankFault::None)
+        return {{bankFaultText(changed.fault, bankFile, changed.badRecord)}};
+    return {writeOutcome(bankFile, replaceFile(lock, bankFile, changed.content)), count};
+}
+
+} // namespace zorb

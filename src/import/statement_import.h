@@ -1,0 +1,36 @@
+#pragma once
+
+#include "import/import_plan.h"
+#include "import/statement.h"
+#include "platform/safe_replace.h"
+
+#include <QList>
+#include <QString>
+
+namespace zorb {
+
+class Clock;
+
+// A statement read and set against the register: what the preview shows and the command line
+// prints.
+struct ImportPreview {
+    QString failure; // red: the statement or the register cannot be read; nothing else is set
+    Statement statement;
+    ImportPlan plan;
+};
+
+ImportPreview previewImport(const QString& statementFile, const QString& bankFile);
+
+// Files the chosen rows of the statement in the register, all in one rewrite or none. The rows
+// are set against the register again under its folder's lock, as it is then, so that a
+// movement saved meanwhile (here or by another program) is not imported twice: a row is
+// imported when it is still new and the user did not untick it, or still maybe present and
+// the user ticked it. `switched` holds, per row, whether the user switched its choice.
+struct ImportWrite {
+    WriteOutcome outcome;
+    int imported = 0;
+};
+ImportWrite writeImport(Clock& clock, const QString& bankFile, const Statement& statement,
+                        const QList<bool>& switched);
+
+} // namespace zorb
