@@ -2,10 +2,14 @@
 // with a value at its end, and no rows with a fault. A table read from text, written back as
 // CSV with every field quoted and its separator named, reads back as the same cells. An input that
 // starts with a NUL is instead the parts of a workbook, split by NULs, put in a real zip: the XML
-// readers get inputs a fuzzer could not make through a zip's checksums.
+// readers get inputs a fuzzer could not make through a zip's checksums. A table is then read as
+// a statement's movements, each made into its record.
 
 #include "fuzz_input.h"
 
+#include "bank/bank_file.h"
+#include "import/imported_movement.h"
+#include "import/statement.h"
 #include "import/statement_table.h"
 
 #include <zip.h>
@@ -104,6 +108,33 @@ bool writesBackAsItIs(const Table& table) {
     return true;
 }
 
+// The table's rows as movements: each row of the statement is one of the table's, a movement,
+// one not booked or an error; a movement's record is a whole record whose amount fits its
+// columns, or it has an error instead, and never both.
+void checkStatement(const Table& table) {
+    const StatementReading reading = statementOf(table);
+    if (!reading.failure.isEmpty()) {
+        FUZZ_CHECK(reading.statement.rows.isEmpty());
+        return;
+    }
+    int previous = 0;
+    for (const StatementRow& row : reading.statement.rows) {
+        FUZZ_CHECK(row.line > previous);
+        previous = row.line;
+        if (row.kind == StatementRow::Kind::Error) {
+            FUZZ_CHECK(!row.error.isEmpty());
+            continue;
+        }
+        FUZZ_CHECK(row.date.isValid());
+        const ImportedMovement movement = importedMovement(row);
+        FUZZ_CHECK(movement.record.isEmpty() != movement.error.isEmpty());
+        if (movement.record.isEmpty())
+            continue;
+        FUZZ_CHECK(movement.record.size() == recordLength && movement.record.back() == '\n');
+        FUZZ_CHECK(!fullDateOf(movement.record.first(dateKeyLength)).isNull());
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -115,6 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const TableReading reading = readStatementTable(input);
     checkReading(reading);
+    if (reading.fault == TableFault::None)
+        checkStatement(reading.table);
     if (reading.fault == TableFault::None && !input.startsWith("PK\x03\x04") &&
         writesBackAsItIs(reading.table)) {
         const TableReading again = readStatementTable(quotedCsvOf(reading.table));
