@@ -125,7 +125,10 @@ void checkStatement(const Table& table) {
             FUZZ_CHECK(!row.error.isEmpty());
             continue;
         }
-        FUZZ_CHECK(row.date.isValid());
+        // A row not booked may have no date yet (a card payment still pending).
+        FUZZ_CHECK(row.date.isValid() || row.kind == StatementRow::Kind::NotBooked);
+        if (!row.date.isValid())
+            continue;
         const ImportedMovement movement = importedMovement(row);
         FUZZ_CHECK(movement.record.isEmpty() != movement.error.isEmpty());
         if (movement.record.isEmpty())
