@@ -3,6 +3,8 @@
 #include "platform/folder_lock.h"
 #include "platform/grid.h"
 #include "platform/text_box.h"
+#include "support/folder_locks.h"
+#include "text/notebook_fixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,23 +12,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 namespace zorb::test {
 namespace {
 
 const std::vector<Movement> five = dailyMovements(5, QDate(2026, 12, 1));
 const QString changedNotice = QStringLiteral("Il file conto e' cambiato, lo rileggo !");
-
-bool folderLockedElsewhere(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    if (fd >= 0)
-        ::close(fd);
-    return locked;
-}
 
 // The window and another program working in one folder.
 class SharedFolderTest : public RegisterTest {
@@ -107,6 +97,34 @@ TEST_F(SharedFolderTest, AnotherProgramsSaveIsShownAfterANoticeAndAnOwnSaveGives
     EXPECT_EQ(numberOf(QStringLiteral("SALVATO DAL FIGLIO")), QStringLiteral("6"));
     EXPECT_EQ(numberOf(QStringLiteral("DELLA FINESTRA")), QStringLiteral("7"));
     EXPECT_TRUE(child.finish());
+}
+
+// A register removed by another program is said; it is not read again, which would make it.
+TEST_F(SharedFolderTest, ARegisterRemovedElsewhereIsSaidAndNotMadeAgain) {
+    readMovements(five);
+    ASSERT_TRUE(QFile::remove(QStringLiteral("conto")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !redMessages.isEmpty(); }));
+    EXPECT_EQ(redMessages, QStringList{"Il file conto non c'e' piu' !"});
+    QTest::qWait(100);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("conto")));
+    EXPECT_TRUE(shows(QStringLiteral("MOVIMENTO 5")));
+}
+
+// A notebook changed by another program (here the test, writing past the program's writers)
+// is listed again, as it was listed: the same search.
+class SharedNotebookTest : public NotebookTest {};
+
+TEST_F(SharedNotebookTest, ALineAddedElsewhereIsListedAfterANotice) {
+    useNotebook("Rossi 06 111\r\nBianchi 02 222\r\n");
+    search(QStringLiteral("06"));
+    ASSERT_EQ(listed(), (QList<QStringList>{{" 1", "Rossi 06 111"}}));
+    messages.clear();
+    QFile file(QStringLiteral("note.txt"));
+    ASSERT_TRUE(file.open(QIODevice::Append) && file.write("Verdi 06 333\r\n") > 0);
+    file.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed().size() == 2; }));
+    EXPECT_EQ(listed(), (QList<QStringList>{{" 1", "Rossi 06 111"}, {" 3", "Verdi 06 333"}}));
+    EXPECT_EQ(messages, QStringList{"Il file note.txt e' cambiato, lo rileggo !"});
 }
 
 } // namespace

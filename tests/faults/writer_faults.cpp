@@ -3,14 +3,13 @@
 #include "faults/fault_table.h"
 #include "support/bank_files.h"
 #include "support/file_size_limit.h"
+#include "support/folder_locks.h"
 #include "support/temp_dir.h"
 
 #include <QFile>
 
 #include <cctype>
-#include <fcntl.h>
 #include <optional>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,13 +123,10 @@ bool withMode(const QString& path, mode_t mode, const std::function<void()>& com
 // Runs the command while the folder's lock is held as another program would hold it: on a
 // descriptor of its own.
 bool withFolderLocked(const QString& folder, const std::function<void()>& command) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (locked)
+    const FolderLockHolder holder(folder);
+    if (holder.held())
         command();
-    if (fd >= 0)
-        ::close(fd);
-    return locked;
+    return holder.held();
 }
 
 // A file-size limit at the given byte of the write: the bytes before it go to the disk, the

@@ -2,6 +2,7 @@
 #include "platform/safe_replace.h"
 
 #include "support/fake_clock.h"
+#include "support/folder_locks.h"
 #include "support/temp_dir.h"
 
 #include <QCoreApplication>
@@ -9,8 +10,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace zorb::test {
@@ -18,33 +17,6 @@ namespace {
 
 const QByteArray oldBytes = "contenuto di prima\r\n";
 const QByteArray newBytes = "contenuto nuovo\r\n";
-
-// The folder's lock as another program holds it: flock on a descriptor of its own.
-class HeldElsewhere {
-public:
-    explicit HeldElsewhere(const QString& folder)
-        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY)) {
-        EXPECT_GE(fd_, 0);
-        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
-    }
-    ~HeldElsewhere() { release(); }
-    void release() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_;
-};
-
-bool lockedElsewhere(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    if (fd >= 0)
-        ::close(fd);
-    return locked;
-}
 
 class FolderLockTest : public ::testing::Test {
 protected:
@@ -57,7 +29,8 @@ protected:
 // The write waits with the events running, gives up past the wait, writes nothing, and says
 // why; the next write once the other program is done goes through.
 TEST_F(FolderLockTest, ALockHeldElsewhereMakesTheWriteWaitThenGiveUp) {
-    HeldElsewhere other(dir.path());
+    FolderLockHolder other(dir.path());
+    ASSERT_TRUE(other.held());
     int eventsDuringTheWait = 0;
     clock.onWait = [&] {
         QMetaObject::invokeMethod(
@@ -78,7 +51,7 @@ TEST_F(FolderLockTest, ALockHeldElsewhereMakesTheWriteWaitThenGiveUp) {
 
     // The given-up wait lets go of the lock as soon as it gets it.
     other.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !lockedElsewhere(dir.path()); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !folderLockedElsewhere(dir.path()); }));
     clock.onWait = nullptr;
     const WriteOutcome after = replaceWholeFile(clock, QStringLiteral("banca.dat"), newBytes);
     EXPECT_EQ(after.failure, QString());
@@ -87,7 +60,8 @@ TEST_F(FolderLockTest, ALockHeldElsewhereMakesTheWriteWaitThenGiveUp) {
 
 // Let go during the wait, the lock is taken and the write goes through at once.
 TEST_F(FolderLockTest, ALockLetGoDuringTheWaitIsTaken) {
-    HeldElsewhere other(dir.path());
+    FolderLockHolder other(dir.path());
+    ASSERT_TRUE(other.held());
     // The waiting thread needs a moment after the release; real waits give it that.
     clock.onWait = [&] {
         if (clock.waits == 10)
