@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/message_line.h"
 #include "bank/register_read.h"
+#include "import/import_preview.h"
 #include "platform/file_signature.h"
 #include "platform/link_target.h"
 #include "text/text_listing.h"
@@ -36,8 +37,9 @@ void watch(MainWindow& w, const QString& name) {
     watcher->addPaths({QFile::decodeName(target.folder), QFile::decodeName(target.path())});
 }
 
-// The listing the grid shows, made again as it was made; nothing is printed this time.
-void listAgain(MainWindow& w) {
+} // namespace
+
+void listShownAgain(MainWindow& w) {
     SharedState& s = w.state;
     const QScopedValueRollback noPrinting(s.printerActive, 0);
     if (s.fileMode == 1) {
@@ -49,6 +51,8 @@ void listAgain(MainWindow& w) {
     const QScopedValueRollback readAll(s.readAllOnce, s.listedReadAll);
     readRegister(w);
 }
+
+namespace {
 
 void listedFileChanged(MainWindow& w) {
     SharedState& s = w.state;
@@ -70,7 +74,11 @@ void listedFileChanged(MainWindow& w) {
         return;
     }
     showNotice(w, QStringLiteral("Il file ") + name + QStringLiteral(" e' cambiato, lo rileggo !"));
-    listAgain(w);
+    // A statement shown before its import is set against the register as it is now.
+    if (s.pendingImport)
+        previewAgain(w);
+    else
+        listShownAgain(w);
 }
 
 } // namespace

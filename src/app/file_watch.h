@@ -12,6 +12,9 @@ struct FileSignature;
 // made itself says nothing; its own command lists the file again.
 void connectFileWatch(MainWindow& w);
 
+// The listing the grid shows, made again as it was made; nothing is printed this time.
+void listShownAgain(MainWindow& w);
+
 // Each listing tells what it read: the file, and its signature when it was opened.
 void noteListedFile(MainWindow& w, const QString& name, const FileSignature& signature);
 

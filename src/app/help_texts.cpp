@@ -160,6 +160,13 @@ QStringList initialHelpTexts() {
         /* 47 */
         QStringLiteral("Con un click inserisce da data di 365 gg prima per velocizzare "
                        "visualizzazione file lunghi"),
+        /* 48 */
+        QStringLiteral(
+            "Importa l'estratto conto della banca (CSV o XLSX), anche trascinando il file sulla "
+            "finestra o con doppio click nella scelta file. La griglia mostra ogni riga con il "
+            "suo stato: nuovo, gia' presente, forse presente, non contabilizzato, errore. Click "
+            "sullo stato di una riga nuova o forse presente per includerla od escluderla, Salva "
+            "per importare, ogni altro comando annulla senza scrivere nulla"),
     };
     while (texts.size() < 71)
         texts.append(QString());

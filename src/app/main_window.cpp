@@ -14,9 +14,13 @@
 #include "platform/whole_file.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QUrl>
 
 #include <limits>
 
@@ -231,6 +235,8 @@ MainWindow::MainWindow(Services services)
     Command31->hide();
     Picture1->hide();
 
+    setAcceptDrops(true);
+
     // Front to back: the help line, the file chooser, the message line, then the rest.
     Text6->raise();
     Picture5->raise();
@@ -261,6 +267,31 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
     else
         event->accept();
+}
+
+namespace {
+
+QStringList localFilesOf(const QMimeData* data) {
+    QStringList files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    return files;
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!localFilesOf(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QStringList files = localFilesOf(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit filesDropped(files);
 }
 
 void updateTitle(MainWindow& w) {

@@ -121,12 +121,16 @@ public:
 
 signals:
     void firstShown();
+    // Files of the disk dropped onto the window, in the order the drag gave them.
+    void filesDropped(const QStringList& files);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     bool shown_ = false;

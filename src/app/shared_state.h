@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/statement_import.h"
 #include "platform/file_signature.h"
 #include "platform/text_encoding.h"
 
@@ -7,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace zorb {
 
@@ -71,6 +74,16 @@ struct SharedState {
     QString listedSearchText;
     int listedSearchMode = 0;
     int listedReadAll = 0;
+
+    // A statement the grid shows before it is imported: into which register, as it was set
+    // against it, and which rows the user switched (a new one off, one maybe present on).
+    struct PendingImport {
+        QString statementFile;
+        QString bankFile;
+        ImportPreview preview;
+        QList<bool> switched;
+    };
+    std::optional<PendingImport> pendingImport;
 
     // The encoding zorb.cfg was in when the editor read it, which "Salva" writes it in; a
     // file the editor could not read is made anew in UTF-8, which holds every name.

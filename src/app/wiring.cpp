@@ -10,6 +10,7 @@
 #include "bank/entry/entry_strip.h"
 #include "bank/grid_commands.h"
 #include "config/file_chooser.h"
+#include "import/import_preview.h"
 #include "phone/dialer.h"
 #include "platform/click_label.h"
 
@@ -29,6 +30,8 @@ void wireWindow(MainWindow& w) {
     connectDialer(w);
     connectFileChooser(w);
     connectFileWatch(w);
+    // Last: it hears every other command's press before the command runs.
+    connectImportPreview(w);
 }
 
 } // namespace zorb

@@ -149,6 +149,7 @@ void readOnce(MainWindow& w) {
     const int searchMode = s.searchMode;
 
     updateTitle(w);
+    s.pendingImport.reset(); // the grid no longer shows it
     s.recordCount = 0;
     s.bankFileToCreate.clear();
     s.listedSearchText = searchText;

@@ -1,8 +1,8 @@
 #include "cli/command_run.h"
 
-#include "bank/bank_file.h"
 #include "config/config_lines.h"
 #include "config/configuration.h"
+#include "import/import_summary.h"
 #include "import/statement_import.h"
 #include "platform/number_format.h"
 #include "platform/whole_file.h"
@@ -17,33 +17,13 @@ constexpr int done = 0;
 constexpr int failed = 1;
 constexpr int wrongLine = 2;
 
-QString stateName(const PlannedRow& row) {
-    switch (row.state) {
-    case PlannedState::New:
-        return QStringLiteral("nuovo");
-    case PlannedState::Present:
-        return QStringLiteral("gia' presente");
-    case PlannedState::MaybePresent:
-        return QStringLiteral("forse presente");
-    case PlannedState::NotBooked:
-        return QStringLiteral("non contabilizzato");
-    case PlannedState::Error:
-        break;
-    }
-    return QStringLiteral("errore: ") + row.error;
-}
-
 // One line per row: its state, date, causale and amount in euro, as the register would hold it.
 QString rowLine(const StatementRow& row, const PlannedRow& planned) {
     static const NumberFormatter euro(QStringLiteral("###,##0.00"));
     const QString date = row.date.isValid() ? row.date.toString(QStringLiteral("dd/MM/yy"))
                                             : QStringLiteral("--/--/--");
-    const QString causale =
-        planned.record.size() == recordLength
-            ? QString::fromLatin1(planned.record.sliced(dateKeyLength, causaleLength))
-            : row.description.left(causaleLength).leftJustified(causaleLength);
     return QStringLiteral("%1  %2  %3  %4  (riga %5)")
-        .arg(stateName(planned).leftJustified(18), date, causale,
+        .arg(plannedStateText(planned).leftJustified(18), date, shownCausale(row, planned),
              alignRight(euro(double(row.cents) / 100), 12), QString::number(row.line));
 }
 
@@ -74,23 +54,15 @@ int runImport(const CommandLine& line, Clock& clock, QTextStream& out, QTextStre
         err << preview.failure << '\n';
         return failed;
     }
-    int counts[5] = {};
     int firstError = 0;
     for (qsizetype i = 0; i < preview.plan.rows.size(); ++i) {
         const PlannedRow& planned = preview.plan.rows[i];
         const StatementRow& row = preview.statement.rows[i];
         out << rowLine(row, planned) << '\n';
-        ++counts[int(planned.state)];
         if (planned.state == PlannedState::Error && firstError == 0)
             firstError = row.line;
     }
-    out << QStringLiteral("%1 nuovi, %2 gia' presenti, %3 forse presenti, %4 non contabilizzati, "
-                          "%5 errori: ")
-               .arg(counts[int(PlannedState::New)])
-               .arg(counts[int(PlannedState::Present)])
-               .arg(counts[int(PlannedState::MaybePresent)])
-               .arg(counts[int(PlannedState::NotBooked)])
-               .arg(counts[int(PlannedState::Error)]);
+    out << stateCountsText(importCounts(preview.plan)) << QStringLiteral(": ");
     if (line.dryRun) {
         out << QStringLiteral("nulla e' stato scritto (--dry-run)\n");
         return done;

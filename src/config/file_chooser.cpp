@@ -5,6 +5,7 @@
 #include "bank/register_read.h"
 #include "config/chooser_texts.h"
 #include "config/configuration_editor.h"
+#include "import/import_preview.h"
 #include "platform/click_label.h"
 #include "platform/dialogs.h"
 #include "platform/file_lists.h"
@@ -54,6 +55,11 @@ void openPointedFile(MainWindow& w, const QListWidgetItem* item) {
     const QString name = pointedFile(w, item);
     if (refusedFileName(w, name))
         return;
+    if (s.fileMode == 0 && isStatementFile(name)) {
+        w.Picture5->hide();
+        previewStatement(w, name);
+        return;
+    }
     if (s.fileMode == 0) {
         s.bankFileName = name;
         openBankFile(w);

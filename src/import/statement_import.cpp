@@ -1,5 +1,6 @@
 #include "import/statement_import.h"
 
+#include "import/import_summary.h"
 #include "import/statement_columns.h"
 #include "platform/folder_lock.h"
 #include "platform/whole_file.h"
@@ -32,55 +33,50 @@ QString registerBytes(const QString& bankFile, QByteArray& bytes) {
     return readBeforeChange(bankFile, bytes, true);
 }
 
-// Whether the planned row goes in, the user's switch applied.
-bool imported(const PlannedRow& row, bool switched) {
-    if (row.state == PlannedState::New)
-        return !switched;
-    if (row.state == PlannedState::MaybePresent)
-        return switched;
-    return false;
-}
-
 } // namespace
 
-ImportPreview previewImport(const QString& statementFile, const QString& bankFile) {
-    ImportPreview preview;
+StatementReading statementOfFile(const QString& statementFile) {
+    StatementReading reading;
     if (regularFileSize(statementFile) > maxStatementBytes) {
-        preview.failure = statementUnreadable(statementFile, TableFault::TooLarge);
-        return preview;
+        reading.failure = statementUnreadable(statementFile, TableFault::TooLarge);
+        return reading;
     }
     QByteArray bytes;
     switch (readWholeFile(statementFile, bytes)) {
     case FileReading::Read:
         break;
     case FileReading::Missing:
-        preview.failure =
+        reading.failure =
             QStringLiteral("Il file ") + statementFile + QStringLiteral(" non esiste !");
-        return preview;
+        return reading;
     case FileReading::Unreadable:
-        preview.failure = unreadableReason(statementFile) + QStringLiteral(" !");
-        return preview;
+        reading.failure = unreadableReason(statementFile) + QStringLiteral(" !");
+        return reading;
     }
     const TableReading table = readStatementTable(bytes);
     if (table.fault != TableFault::None) {
-        preview.failure = statementUnreadable(statementFile, table.fault);
-        return preview;
+        reading.failure = statementUnreadable(statementFile, table.fault);
+        return reading;
     }
     QByteArray profile;
     if (readWholeFile(QString::fromLatin1(statementProfileName), profile) != FileReading::Read)
         profile.clear();
-    StatementReading reading = statementOf(table.table, profile);
+    return statementOf(table.table, profile);
+}
+
+ImportPreview previewImport(const QString& statementFile, const QString& bankFile) {
+    ImportPreview preview;
+    StatementReading reading = statementOfFile(statementFile);
     if (!reading.failure.isEmpty()) {
         preview.failure = reading.failure;
         return preview;
     }
-    QByteArray registerFile;
-    if (const QString failure = registerBytes(bankFile, registerFile); !failure.isEmpty()) {
+    if (const QString failure = registerBytes(bankFile, preview.registerFile); !failure.isEmpty()) {
         preview.failure = failure;
         return preview;
     }
     preview.statement = std::move(reading.statement);
-    preview.plan = importPlan(preview.statement, registerFile);
+    preview.plan = importPlan(preview.statement, preview.registerFile);
     return preview;
 }
 
@@ -96,7 +92,7 @@ ImportWrite writeImport(Clock& clock, const QString& bankFile, const Statement& 
     int count = 0;
     for (qsizetype i = 0; i < plan.rows.size(); ++i) {
         PlannedRow& row = plan.rows[i];
-        row.chosen = imported(row, switched.value(i));
+        row.chosen = isImported(row, switched.value(i));
         count += row.chosen;
     }
     if (count == 0)

@@ -4,6 +4,7 @@
 #include "import/statement.h"
 #include "platform/safe_replace.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -17,7 +18,12 @@ struct ImportPreview {
     QString failure; // red: the statement or the register cannot be read; nothing else is set
     Statement statement;
     ImportPlan plan;
+    QByteArray registerFile; // as the plan found it: empty for a register still to be made
 };
+
+// The statement a file holds, its size looked at first and the zorb folder's profile used;
+// the failure says, in Italian, why the file is none.
+StatementReading statementOfFile(const QString& statementFile);
 
 ImportPreview previewImport(const QString& statementFile, const QString& bankFile);
 

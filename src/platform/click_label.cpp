@@ -12,6 +12,8 @@ ClickLabel::ClickLabel(const QString& caption, QWidget* parent) : QLabel(caption
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();
+    if (pressed_)
+        emit pressed();
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {

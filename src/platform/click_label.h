@@ -11,6 +11,7 @@ public:
     explicit ClickLabel(const QString& caption, QWidget* parent = nullptr);
 
 signals:
+    void pressed(); // before the click, as a button's
     void clicked();
 
 protected:

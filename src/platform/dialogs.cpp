@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace zorb {
@@ -43,6 +44,11 @@ void MessageBoxDialogs::showOk(const QString& title, const QString& text, Dialog
 
 void MessageBoxDialogs::beep() {
     QApplication::beep();
+}
+
+QString MessageBoxDialogs::chooseFile(const QString& title, const QString& folder,
+                                      const QString& filter) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
 }
 
 } // namespace zorb

@@ -15,6 +15,10 @@ public:
     // A box with an OK button.
     virtual void showOk(const QString& title, const QString& text, DialogIcon icon) = 0;
     virtual void beep() = 0;
+    // A file to open, looked for from the folder; empty when the user gives up. The filter
+    // is the dialog's: "Estratti conto (*.csv *.xlsx)".
+    virtual QString chooseFile(const QString& title, const QString& folder,
+                               const QString& filter) = 0;
 };
 
 class MessageBoxDialogs : public Dialogs {
@@ -22,6 +26,7 @@ public:
     bool askYesNo(const QString& title, const QString& text, DialogIcon icon) override;
     void showOk(const QString& title, const QString& text, DialogIcon icon) override;
     void beep() override;
+    QString chooseFile(const QString& title, const QString& folder, const QString& filter) override;
 };
 
 } // namespace zorb

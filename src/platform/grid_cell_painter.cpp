@@ -1,5 +1,7 @@
 #include "platform/grid_cell_painter.h"
 
+#include "platform/grid_model.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -89,8 +91,12 @@ void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
         }
         if (painter->font() != option.font)
             painter->setFont(option.font);
-        painter->setPen(
-            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        if (selected)
+            painter->setPen(option.palette.color(group, QPalette::HighlightedText));
+        else if (index.data(GridModel::warningRole).toBool())
+            painter->setPen(QColor(255, 0, 0));
+        else
+            painter->setPen(option.palette.color(group, QPalette::Text));
         painter->drawStaticText(QPointF(cut ? area.left() : x, y), laid);
         if (cut)
             painter->restore();

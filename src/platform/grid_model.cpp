@@ -12,6 +12,8 @@ GridModel::GridModel(QObject* parent)
 
 void GridModel::setGridRows(int n) {
     announceRows();
+    if (n != rows_)
+        warnings_.clear();
     n = std::max(n, 1);
     if (n > rows_) {
         beginInsertRows({}, rows_ - 1, n - 2);
@@ -28,6 +30,8 @@ void GridModel::setGridRows(int n) {
 
 void GridModel::setGridCols(int n) {
     announceRows();
+    if (n != cols_)
+        warnings_.clear();
     n = std::max(n, 1);
     if (n > cols_) {
         beginInsertColumns({}, cols_, n - 1);
@@ -116,9 +120,17 @@ void GridModel::appendRow(const QString& item) {
 
 void GridModel::clearBody() {
     announceRows();
+    warnings_.clear();
     std::fill(cells_.begin() + cols_, cells_.end(), QString());
     if (rows_ > 1)
         emit dataChanged(index(0, 0), index(rows_ - 2, cols_ - 1), {Qt::DisplayRole});
+}
+
+void GridModel::setCellWarning(int r, int c) {
+    if (r < 1 || !contains(r, c))
+        return;
+    warnings_.emplace_back(r, c);
+    noteChanged(r, c);
 }
 
 void GridModel::setCellAlignment(int c, Qt::Alignment alignment) {
@@ -153,6 +165,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         return at(index.row() + 1, index.column());
     if (role == Qt::TextAlignmentRole)
         return int(cellAlignment_[index.column()] | Qt::AlignVCenter);
+    if (role == warningRole)
+        return std::find(warnings_.begin(), warnings_.end(),
+                         std::pair(index.row() + 1, index.column())) != warnings_.end();
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace zorb {
@@ -36,6 +37,11 @@ public:
     // Tells the view now of the rows appended since it last heard.
     void announceRows();
 
+    // A cell that warns (a difference the user must see) is painted red. Clearing the body
+    // or changing the table's shape ends every warning.
+    static constexpr int warningRole = Qt::UserRole;
+    void setCellWarning(int r, int c);
+
     void setCellAlignment(int c, Qt::Alignment alignment);
     void setHeadingAlignment(int c, Qt::Alignment alignment);
 
@@ -61,6 +67,7 @@ private:
     std::vector<QString> cells_;
     std::vector<Qt::Alignment> cellAlignment_;
     std::vector<Qt::Alignment> headingAlignment_;
+    std::vector<std::pair<int, int>> warnings_; // rows and columns; a few at most
     QRect unannounced_; // written body cells not yet announced: x is the column, y the row
 };
 

@@ -8,25 +8,47 @@ ScriptedDialogs::~ScriptedDialogs() {
     EXPECT_TRUE(expected_.empty()) << expected_.size() << " expected dialog(s) never came";
 }
 
-bool ScriptedDialogs::take(DialogRecord::Kind kind, const QString& text) {
-    if (expected_.empty() || expected_.front().kind != kind) {
-        ADD_FAILURE() << "unexpected " << (kind == DialogRecord::Question ? "question" : "box")
-                      << ": " << text.toStdString();
-        return false;
+namespace {
+
+const char* kindName(DialogRecord::Kind kind) {
+    switch (kind) {
+    case DialogRecord::Question:
+        return "question";
+    case DialogRecord::Box:
+        return "box";
+    case DialogRecord::FileChoice:
+        break;
     }
-    const bool answer = expected_.front().answerYes;
+    return "file dialog";
+}
+
+} // namespace
+
+ScriptedDialogs::Expected ScriptedDialogs::take(DialogRecord::Kind kind, const QString& text) {
+    if (expected_.empty() || expected_.front().kind != kind) {
+        ADD_FAILURE() << "unexpected " << kindName(kind) << ": " << text.toStdString();
+        return {kind, false};
+    }
+    const Expected answer = expected_.front();
     expected_.pop_front();
     return answer;
 }
 
 bool ScriptedDialogs::askYesNo(const QString& title, const QString& text, DialogIcon icon) {
     transcript.push_back({DialogRecord::Question, title, text, icon});
-    return take(DialogRecord::Question, text);
+    return take(DialogRecord::Question, text).answerYes;
 }
 
 void ScriptedDialogs::showOk(const QString& title, const QString& text, DialogIcon icon) {
     transcript.push_back({DialogRecord::Box, title, text, icon});
     take(DialogRecord::Box, text);
+}
+
+QString ScriptedDialogs::chooseFile(const QString& title, const QString& folder,
+                                    const QString& filter) {
+    transcript.push_back(
+        {DialogRecord::FileChoice, title, folder + QLatin1Char(' ') + filter, DialogIcon::None});
+    return take(DialogRecord::FileChoice, title).chosen;
 }
 
 } // namespace zorb::test

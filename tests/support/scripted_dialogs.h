@@ -2,13 +2,15 @@
 
 #include "platform/dialogs.h"
 
+#include <QString>
+
 #include <deque>
 #include <vector>
 
 namespace zorb::test {
 
 struct DialogRecord {
-    enum Kind { Question, Box } kind;
+    enum Kind { Question, Box, FileChoice } kind;
     QString title;
     QString text;
     DialogIcon icon;
@@ -24,10 +26,15 @@ public:
         expected_.push_back({DialogRecord::Question, answerYes});
     }
     void expectBox() { expected_.push_back({DialogRecord::Box, false}); }
+    // The file dialog, answered with this name (empty: the user gives up).
+    void expectFileChoice(const QString& chosen) {
+        expected_.push_back({DialogRecord::FileChoice, false, chosen});
+    }
 
     bool askYesNo(const QString& title, const QString& text, DialogIcon icon) override;
     void showOk(const QString& title, const QString& text, DialogIcon icon) override;
     void beep() override { ++beeps; }
+    QString chooseFile(const QString& title, const QString& folder, const QString& filter) override;
 
     std::vector<DialogRecord> transcript;
     int beeps = 0;
@@ -36,8 +43,10 @@ private:
     struct Expected {
         DialogRecord::Kind kind;
         bool answerYes;
+        QString chosen = {};
     };
-    bool take(DialogRecord::Kind kind, const QString& text);
+    // The answer expected next, after checking it is of this kind.
+    Expected take(DialogRecord::Kind kind, const QString& text);
     std::deque<Expected> expected_;
 };
 

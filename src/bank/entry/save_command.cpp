@@ -8,6 +8,7 @@
 #include "bank/entry/save_record.h"
 #include "bank/movement_search.h"
 #include "bank/register_read.h"
+#include "import/import_preview.h"
 #include "platform/click_label.h"
 #include "platform/clock.h"
 #include "platform/date_format.h"
@@ -74,7 +75,9 @@ void saveMovement(MainWindow& w) {
 
 void saveCommand(MainWindow& w) {
     SharedState& s = w.state;
-    if (s.fileMode == 0)
+    if (s.fileMode == 0 && s.pendingImport)
+        importPreviewed(w);
+    else if (s.fileMode == 0)
         saveMovement(w);
     else if (isCallLog(s.textFileName))
         showMessage(w, QStringLiteral("Il log non e' modificabile !"));

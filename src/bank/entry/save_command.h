@@ -5,7 +5,8 @@ namespace zorb {
 class MainWindow;
 
 // "Salva": in bank mode files the movement of the entry strip in date order after a
-// confirmation; in text mode saves the text line, except in the call log.
+// confirmation, or the statement the grid shows; in text mode saves the text line, except in the
+// call log.
 void saveCommand(MainWindow& w);
 
 } // namespace zorb
