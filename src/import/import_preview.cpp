@@ -33,9 +33,10 @@ struct Column {
     const char* heading;
 };
 
+// As wide as the register's columns together, which the grid shows without scrolling.
 constexpr Column previewColumns[] = {
-    {500, 1, "Riga"},       {800, 2, "Data"},   {3190, 0, "Causale"},
-    {1200, 1, "Movimento"}, {2200, 0, "Stato"},
+    {600, 1, "Riga"},       {800, 2, "Data"},   {3190, 0, "Causale"},
+    {1150, 1, "Movimento"}, {2040, 0, "Stato"},
 };
 
 // The statement's first row is the grid's second: the first holds the title.
