@@ -141,6 +141,23 @@ TEST_F(ImportWindowTest, AMaybePresentRowTickedGoesInAndAnyOtherCommandLeavesWit
                           typed("25/03/24", "BOLLETTA LUCE", "-80.00")}));
 }
 
+// Another program saves one of the statement's movements while the preview is shown.
+TEST_F(ImportWindowTest, ARegisterChangedElsewhereIsSetAgainstTheStatementAsItIsNow) {
+    drop(QStringLiteral("estratto.csv"));
+    clickCell(5, 4);
+    const Movement salary = typed("21/03/24", "STIPENDIO", "1500.00");
+    dir.write(QStringLiteral("conto"), bankFileOf({opening, salary, rent, light}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cell(3, 4) == QStringLiteral("gia' presente"); }));
+    EXPECT_TRUE(messages.contains(QStringLiteral("Il file conto e' cambiato, lo rileggo !")));
+    EXPECT_EQ(cell(5, 4), QStringLiteral("[x] forse presente")) << "the user's tick is kept";
+
+    dialogs.expectQuestion(true);
+    window->Command22->click();
+    EXPECT_EQ(registerNow(),
+              bankFileOf({opening, typed("20/03/24", "PAGAMENTO SUPERMERCATO", "-12.34"), salary,
+                          rent, light, typed("25/03/24", "BOLLETTA LUCE", "-80.00")}));
+}
+
 TEST_F(ImportWindowTest, TheBanksBalanceBesideTheRegistersAndTheDifferenceInRed) {
     dir.write(QStringLiteral("posta.csv"),
               "Data,Valuta,Addebiti,Accrediti,Descrizione operazioni\r\n"
