@@ -190,8 +190,11 @@ TEST_F(ImportWindowTest, TheGridMenuAndTheChooserOpenAStatementAndARegisterStays
     EXPECT_EQ(menu[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     EXPECT_EQ(window->Grid1->contextMenuPolicy(), Qt::ActionsContextMenu);
 
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     dialogs.expectFileChoice(QString());
-    menu[0]->trigger();
+    QTest::keyClick(window->Grid1, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.transcript.size(), 1u) << "Ctrl+I asks for the statement";
     EXPECT_FALSE(window->state.pendingImport);
     dialogs.expectFileChoice(QDir(dir.path()).filePath(QStringLiteral("estratto.csv")));
     menu[0]->trigger();
