@@ -223,7 +223,7 @@ QString decodeStatementText(QByteArrayView bytes) {
 
 QChar separatorOf(QStringView text) {
     QChar best;
-    qsizetype bestRecords = 0;
+    qsizetype bestCount = 0;
     qsizetype bestFields = 0;
     for (const QChar separator : candidateSeparators) {
         std::map<qsizetype, qsizetype> recordsByFields;
@@ -237,10 +237,13 @@ QChar separatorOf(QStringView text) {
             if (record.fields.size() >= 2)
                 ++recordsByFields[record.fields.size()];
         }
+        // The separators in the records split alike: a decimal comma splits each row of
+        // amounts once, and so loses to the semicolons that split the same rows into more.
         for (const auto& [fields, records] : recordsByFields) {
-            if (records > bestRecords || (records == bestRecords && fields > bestFields)) {
+            const qsizetype count = records * (fields - 1);
+            if (count > bestCount || (count == bestCount && fields > bestFields)) {
                 best = separator;
-                bestRecords = records;
+                bestCount = count;
                 bestFields = fields;
             }
         }

@@ -13,9 +13,10 @@ namespace zorb {
 // bytes are valid UTF-8, else Windows-1252, which reads every byte. The mark is not kept.
 QString decodeStatementText(QByteArrayView bytes);
 
-// The separator of delimited text: the one of ';', '\t' and ',' that gives the most of the
-// first records the same number of fields (two or more) outside quotes; on a tie, the one
-// giving more fields, then in that order. A null QChar when none splits any record.
+// The separator of delimited text: the one of ';', '\t' and ',' found most often outside
+// quotes in the first records it splits into the same number of fields (two or more), that
+// is those records times their fields less one; on a tie, the one giving more fields, then in
+// that order. A null QChar when none splits any record.
 QChar separatorOf(QStringView text);
 
 // CSV or TSV as a table, quoted as RFC 4180 has it: a field in double quotes may hold the

@@ -10,7 +10,9 @@
 namespace zorb {
 
 QString causaleOfDescription(const QString& description) {
-    QString text = description.simplified();
+    // A letter and its accent written apart, as some programs write them, are the one
+    // letter the register can hold.
+    QString text = description.normalized(QString::NormalizationForm_C).simplified();
     static const QRegularExpression reference(QStringLiteral(R"(^[0-9][0-9.,/-]*(?: |$))"));
     if (const QRegularExpressionMatch m = reference.match(text); m.hasMatch()) {
         const QString rest = text.sliced(m.capturedLength()).trimmed();

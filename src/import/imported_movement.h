@@ -15,9 +15,10 @@ struct ImportedMovement {
     bool operator==(const ImportedMovement&) const = default;
 };
 
-// The causale a description becomes: a leading reference number of the bank (ten digits or
-// more, with "," "." "/" "-" between) and runs of blanks dropped, then filled to the record's
-// 28 columns as the save fills the causale box. The record puts it in capitals.
+// The causale a description becomes: its letters composed with their accents ("E" and a
+// combining grave are "È"), a leading reference number of the bank (ten digits or more, with
+// "," "." "/" "-" between) and runs of blanks dropped, then filled to the record's 28 columns
+// as the save fills the causale box. The record puts it in capitals.
 QString causaleOfDescription(const QString& description);
 
 // Euro cents as the amount box holds a typed euro amount when it is saved: "-1234.56".

@@ -1,6 +1,3 @@
-#include "bank/bank_file.h"
-#include "bank/currency.h"
-#include "bank/entry/save_record.h"
 #include "cli/command_line.h"
 
 #include "support/bank_files.h"
@@ -95,13 +92,6 @@ const QByteArray uniCredit =
     "20/12/2026;19/12/2026;123456789012345,123456 PAGAMENTO   SUPERMERCATO;-12,34\r\n"
     "21/12/2026;21/12/2026;STIPENDIO DICEMBRE;1.500,00\r\n";
 
-// The record a movement typed in the entry strip in euro is saved as.
-QByteArray typed(const char* date, const char* causale, const char* euro) {
-    return movementRecord(dateKeyOf(QString::fromLatin1(date)),
-                          filledCausale(QString::fromLatin1(causale)),
-                          storedAmountText(QString::fromLatin1(euro), true, lirePerEuro));
-}
-
 class ImportCommand : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -109,11 +99,11 @@ protected:
         dir.write(QStringLiteral("conto.dat"), register_);
         dir.write(QStringLiteral("estratto.csv"), uniCredit);
     }
-    const QByteArray register_ = bankFileOf({{"01/12/26", "PRIMO", "1000"}});
-    const QByteArray imported = headerWithCount(register_.first(recordLength), 4) +
-                                register_.sliced(recordLength) +
-                                typed("20/12/26", "PAGAMENTO SUPERMERCATO", "-12.34") +
-                                typed("21/12/26", "STIPENDIO DICEMBRE", "1500.00");
+    const Movement first = {"01/12/26", "PRIMO", "1000"};
+    const QByteArray register_ = bankFileOf({first});
+    const QByteArray imported =
+        bankFileOf({first, typedInEuro("20/12/26", "PAGAMENTO SUPERMERCATO", "-12.34"),
+                    typedInEuro("21/12/26", "STIPENDIO DICEMBRE", "1500.00")});
     TempDir dir;
 };
 

@@ -10,18 +10,6 @@ namespace {
 
 using Kind = StatementRow::Kind;
 
-// The small register every statement is imported into: the month's first and last day.
-const std::vector<Movement> before = {{"01/03/24", "SALDO INIZIALE", "1000000"},
-                                      {"31/03/24", "AFFITTO", "-500000"}};
-
-// The register with the movements expected filed between its two.
-QByteArray registerWith(const std::vector<Movement>& imported) {
-    std::vector<Movement> all = {before.front()};
-    all.insert(all.end(), imported.begin(), imported.end());
-    all.push_back(before.back());
-    return bankFileOf(all);
-}
-
 QList<Kind> kindsOf(const Statement& statement) {
     QList<Kind> kinds;
     for (const StatementRow& row : statement.rows)
@@ -57,11 +45,12 @@ TEST(BankLayouts, UniCredit) {
         "MARIO;1.234,56\n"
         "20/03/2024;19/03/2024;111111111111111,222222   ADDEBITO SDD   ENEL ENERGIA;-1.002,00\n",
         QLatin1Char(';'));
-    const Imported imported = importedInto(bankFileOf(before), table);
+    const Imported imported = importedInto(smallRegister(), table);
     EXPECT_EQ(imported.reading.statement.layout, "UniCredit");
-    EXPECT_EQ(imported.file, registerWith({{"15/03/24", "PAGAMENTO POS ESSELUNGA MILA", "-87714"},
-                                           {"18/03/24", "BONIFICO A VOSTRO FAVORE DA ", " 2390441"},
-                                           {"20/03/24", "ADDEBITO SDD ENEL ENERGIA", "-1940143"}}));
+    EXPECT_EQ(imported.file,
+              smallRegisterWith({{"15/03/24", "PAGAMENTO POS ESSELUNGA MILA", "-87714"},
+                                 {"18/03/24", "BONIFICO A VOSTRO FAVORE DA ", " 2390441"},
+                                 {"20/03/24", "ADDEBITO SDD ENEL ENERGIA", "-1940143"}}));
 }
 
 TEST(BankLayouts, BancoPostaWithItsBalanceRows) {
@@ -71,10 +60,11 @@ TEST(BankLayouts, BancoPostaWithItsBalanceRows) {
                                  "05/03/24,05/03/24,,\"1.500,00\",BONIFICO STIPENDIO\n"
                                  "31/03/24,,,\"3.954,70\",SALDO FINALE\n",
                                  QLatin1Char(','));
-    const Imported imported = importedInto(bankFileOf(before), table);
+    const Imported imported = importedInto(smallRegister(), table);
     EXPECT_EQ(imported.reading.statement.layout, "BancoPosta");
-    EXPECT_EQ(imported.file, registerWith({{"04/03/24", "PAGAMENTO POSTAMAT ESSELUNGA", "-87714"},
-                                           {"05/03/24", "BONIFICO STIPENDIO", " 2904405"}}));
+    EXPECT_EQ(imported.file,
+              smallRegisterWith({{"04/03/24", "PAGAMENTO POSTAMAT ESSELUNGA", "-87714"},
+                                 {"05/03/24", "BONIFICO STIPENDIO", " 2904405"}}));
     EXPECT_EQ(imported.reading.statement.closing, (StatementBalance{QDate(2024, 3, 31), 395470}));
 }
 
@@ -89,11 +79,12 @@ TEST(BankLayouts, IngAfterItsAccountLines) {
                  "13/03/2024;13/03/2024;;100,00;BONIFICO;DA BIANCHI LUCA\n"
                  "14/03/2024;14/03/2024;30,00;;PRELIEVO;ATM\n",
                  QLatin1Char(';'));
-    const Imported imported = importedInto(bankFileOf(before), table);
+    const Imported imported = importedInto(smallRegister(), table);
     EXPECT_EQ(imported.reading.statement.layout, "ING");
-    EXPECT_EQ(imported.file, registerWith({{"12/03/24", "PAGAMENTO CARTA ESSELUNGA MI", "-48407"},
-                                           {"13/03/24", "BONIFICO DA BIANCHI LUCA", " 193627"},
-                                           {"14/03/24", "PRELIEVO ATM", "-58089"}}));
+    EXPECT_EQ(imported.file,
+              smallRegisterWith({{"12/03/24", "PAGAMENTO CARTA ESSELUNGA MI", "-48407"},
+                                 {"13/03/24", "BONIFICO DA BIANCHI LUCA", " 193627"},
+                                 {"14/03/24", "PRELIEVO ATM", "-58089"}}));
 }
 
 TEST(BankLayouts, IntesaSanpaoloAfterThirtyRowsOfPreamble) {
@@ -104,11 +95,11 @@ TEST(BankLayouts, IntesaSanpaoloAfterThirtyRowsOfPreamble) {
                   "Pagamento Pos ESSELUNGA MILANO", "Carta"});
     sheet.append({"2024-03-16", "2024-03-16", "Accredito stipendio", "1500", "",
                   "Accredito stipendio ACME SPA", ""});
-    const Imported imported = importedInto(bankFileOf(before), sheetTable(sheet));
+    const Imported imported = importedInto(smallRegister(), sheetTable(sheet));
     EXPECT_EQ(imported.reading.statement.layout, "Intesa Sanpaolo");
     EXPECT_EQ(imported.file,
-              registerWith({{"15/03/24", "PAGAMENTO POS ESSELUNGA MILA", "-24204"},
-                            {"16/03/24", "ACCREDITO STIPENDIO ACME SPA", " 2904405"}}));
+              smallRegisterWith({{"15/03/24", "PAGAMENTO POS ESSELUNGA MILA", "-24204"},
+                                 {"16/03/24", "ACCREDITO STIPENDIO ACME SPA", " 2904405"}}));
 }
 
 TEST(BankLayouts, IntesaSanpaoloNewerSheetWithRowsNotBookedAndAnotherCurrency) {
@@ -121,13 +112,13 @@ TEST(BankLayouts, IntesaSanpaoloNewerSheetWithRowsNotBookedAndAnotherCurrency) {
                   "Spesa", "EUR", "-30"});
     sheet.append({"2024-03-17", "Pagamento carta", "AMAZON US", "Carta 1234", "CONTABILIZZATO",
                   "Spesa", "USD", "-10"});
-    const Imported imported = importedInto(bankFileOf(before), sheetTable(sheet));
+    const Imported imported = importedInto(smallRegister(), sheetTable(sheet));
     EXPECT_EQ(imported.reading.statement.layout, "Intesa Sanpaolo");
     EXPECT_EQ(kindsOf(imported.reading.statement),
               (QList<Kind>{Kind::Movement, Kind::NotBooked, Kind::Error}));
     EXPECT_EQ(errorsOf(imported.reading.statement), QStringList{"valuta USD"});
     EXPECT_EQ(imported.file,
-              registerWith({{"15/03/24", "PAGAMENTO CARTA ESSELUNGA MI", "-24204"}}));
+              smallRegisterWith({{"15/03/24", "PAGAMENTO CARTA ESSELUNGA MI", "-24204"}}));
 }
 
 TEST(BankLayouts, FinecoWithTextAndSerialDatesAndItsTotal) {
@@ -144,13 +135,14 @@ TEST(BankLayouts, FinecoWithTextAndSerialDatesAndItsTotal) {
         {"45369", "45369", "", "-8", "Pagamento", "Pagamento Visa Debit BAR", "Non contabilizzato"},
         {"Totale", "", "1500", "-42.5", "", "", ""},
     });
-    const Imported imported = importedInto(bankFileOf(before), table);
+    const Imported imported = importedInto(smallRegister(), table);
     EXPECT_EQ(imported.reading.statement.layout, "Fineco");
     EXPECT_EQ(kindsOf(imported.reading.statement),
               (QList<Kind>{Kind::Movement, Kind::Movement, Kind::Movement, Kind::NotBooked}));
-    EXPECT_EQ(imported.file, registerWith({{"15/03/24", "PAGAMENTO VISA DEBIT ESSELUN", "-24204"},
-                                           {"16/03/24", "BONIFICO SEPA DA ACME SPA", " 2904405"},
-                                           {"17/03/24", "PRELIEVO BANCOMAT", "-58089"}}));
+    EXPECT_EQ(imported.file,
+              smallRegisterWith({{"15/03/24", "PAGAMENTO VISA DEBIT ESSELUN", "-24204"},
+                                 {"16/03/24", "BONIFICO SEPA DA ACME SPA", " 2904405"},
+                                 {"17/03/24", "PRELIEVO BANCOMAT", "-58089"}}));
 }
 
 TEST(BankLayouts, N26InEuroWhateverTheOriginalCurrency) {
@@ -165,11 +157,12 @@ TEST(BankLayouts, N26InEuroWhateverTheOriginalCurrency) {
         "2024-03-17,2024-03-17,\"Amazon US\",,\"Presentment\",,\"Conto principale\",-9.27,-10.0,"
         "USD,1.0787\n",
         QLatin1Char(','));
-    const Imported imported = importedInto(bankFileOf(before), table);
+    const Imported imported = importedInto(smallRegister(), table);
     EXPECT_EQ(imported.reading.statement.layout, "N26");
-    EXPECT_EQ(imported.file, registerWith({{"15/03/24", "ESSELUNGA", "-24204"},
-                                           {"16/03/24", "ACME SPA STIPENDIO MARZO", " 2904405"},
-                                           {"17/03/24", "AMAZON US", "-17950"}}));
+    EXPECT_EQ(imported.file,
+              smallRegisterWith({{"15/03/24", "ESSELUNGA", "-24204"},
+                                 {"16/03/24", "ACME SPA STIPENDIO MARZO", " 2904405"},
+                                 {"17/03/24", "AMAZON US", "-17950"}}));
 }
 
 TEST(BankLayouts, RevolutCompletedRowsOnlyWithTheirFees) {
@@ -187,15 +180,15 @@ TEST(BankLayouts, RevolutCompletedRowsOnlyWithTheirFees) {
         "CARD_PAYMENT,Current,2024-03-18 13:00:00,2024-03-19 08:00:00,Netflix,-12.99,0.00,EUR,"
         "REVERTED,\n",
         QLatin1Char(','));
-    const Imported imported = importedInto(bankFileOf(before), table);
+    const Imported imported = importedInto(smallRegister(), table);
     EXPECT_EQ(imported.reading.statement.layout, "Revolut");
     EXPECT_EQ(kindsOf(imported.reading.statement),
               (QList<Kind>{Kind::Movement, Kind::Movement, Kind::NotBooked, Kind::Movement,
                            Kind::Error, Kind::NotBooked}));
     EXPECT_EQ(errorsOf(imported.reading.statement), QStringList{"valuta USD"});
-    EXPECT_EQ(imported.file, registerWith({{"16/03/24", "ESSELUNGA", "-24204"},
-                                           {"16/03/24", "TOP-UP BY *1234", " 193627"},
-                                           {"17/03/24", "TO MARIO ROSSI", "-97782"}}));
+    EXPECT_EQ(imported.file, smallRegisterWith({{"16/03/24", "ESSELUNGA", "-24204"},
+                                                {"16/03/24", "TOP-UP BY *1234", " 193627"},
+                                                {"17/03/24", "TO MARIO ROSSI", "-97782"}}));
     EXPECT_EQ(imported.reading.statement.closing, (StatementBalance{QDate(2024, 3, 17), 103700}));
 }
 
@@ -207,10 +200,10 @@ TEST(BankLayouts, RevolutInItalian) {
                                  "Trasferimento,Attuale,2024-03-16 10:00:00,,Rossi,-5.00,0.00,EUR,"
                                  "PENDING,\n",
                                  QLatin1Char(','));
-    const Imported imported = importedInto(bankFileOf(before), table);
+    const Imported imported = importedInto(smallRegister(), table);
     EXPECT_EQ(imported.reading.statement.layout, "Revolut");
     EXPECT_EQ(kindsOf(imported.reading.statement), (QList<Kind>{Kind::Movement, Kind::NotBooked}));
-    EXPECT_EQ(imported.file, registerWith({{"15/03/24", "ESSELUNGA", "-24204"}}));
+    EXPECT_EQ(imported.file, smallRegisterWith({{"15/03/24", "ESSELUNGA", "-24204"}}));
     EXPECT_EQ(imported.reading.statement.closing, (StatementBalance{QDate(2024, 3, 15), 98750}));
 }
 
@@ -250,9 +243,9 @@ TEST(BankLayouts, AnyOtherBankByTheGenericWords) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Imported imported = importedInto(bankFileOf(before), c.table);
+        const Imported imported = importedInto(smallRegister(), c.table);
         EXPECT_EQ(imported.reading.statement.layout, "generico");
-        EXPECT_EQ(imported.file, registerWith(c.movements));
+        EXPECT_EQ(imported.file, smallRegisterWith(c.movements));
         EXPECT_EQ(imported.reading.statement.closing, c.closing);
     }
 }

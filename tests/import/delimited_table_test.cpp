@@ -117,6 +117,8 @@ TEST(DelimitedTable, SeparatorsCountOnlyOutsideQuotes) {
         {"\"a;b;c\",d\n\"1;2;3\",e\n", u','},
         {"\"x\ty\";z\n\"1\t2\";3\n", u';'},
         {"a,b;c\n", u';'}, // a tie: semicolons first
+        // A decimal comma splits each line once, the balances above the header too.
+        {"Saldo: 1,00\nSaldo: 2,00\nData;Causale;Importo\n01/03;BAR;-1,50\n", u';'},
         {"solo una colonna\nseconda riga\n", QChar()},
         {"\"a;b\"\n\"c,d\"\n", QChar()},
     };

@@ -17,7 +17,7 @@ StatementRow rowOf(QDate date, const QString& description, qint64 cents) {
     return {1, StatementRow::Kind::Movement, date, description, cents, {}};
 }
 
-TEST(ImportedCausale, DropsTheBanksReferenceAndRunsOfBlanks) {
+TEST(ImportedCausale, DropsTheBanksReferenceAndRunsOfBlanksAndJoinsAccents) {
     const std::pair<QString, QString> cases[] = {
         {"123456789012345,123456   PAGAMENTO POS      ESSELUNGA", "PAGAMENTO POS ESSELUNGA"},
         {"  Pagamento\tPOS\r\n  esselunga  ", "Pagamento POS esselunga"},
@@ -29,6 +29,7 @@ TEST(ImportedCausale, DropsTheBanksReferenceAndRunsOfBlanks) {
         {"SPESA 123456789012345", "SPESA 123456789012345"},
         {"BONIFICO A VOSTRO FAVORE DA ROSSI MARIO", "BONIFICO A VOSTRO FAVORE DA "},
         {QStringLiteral(u"Caffè"), QStringLiteral(u"Caffè")},
+        {QStringLiteral(u"Caffe\u0300 piu\u0300"), QStringLiteral(u"Caffè più")}, // accents apart
         {"", ""},
     };
     for (const auto& [description, causale] : cases)

@@ -42,6 +42,24 @@ Table sheetTable(const QList<QStringList>& rows) {
     return table;
 }
 
+namespace {
+
+const Movement firstOfMarch = {"01/03/24", "SALDO INIZIALE", "1000000"};
+const Movement lastOfMarch = {"31/03/24", "AFFITTO", "-500000"};
+
+} // namespace
+
+QByteArray smallRegister() {
+    return bankFileOf({firstOfMarch, lastOfMarch});
+}
+
+QByteArray smallRegisterWith(const std::vector<Movement>& imported) {
+    std::vector<Movement> all = {firstOfMarch};
+    all.insert(all.end(), imported.begin(), imported.end());
+    all.push_back(lastOfMarch);
+    return bankFileOf(all);
+}
+
 Imported importedInto(const QByteArray& registerFile, const Table& table,
                       const QByteArray& profile) {
     Imported imported{statementOf(table, profile), {}};

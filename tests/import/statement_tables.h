@@ -2,6 +2,7 @@
 
 #include "import/statement.h"
 #include "import/statement_table.h"
+#include "support/bank_files.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <ostream>
+#include <vector>
 
 // Lets test failures show days as days.
 inline void PrintTo(const QDate& date, std::ostream* out) {
@@ -37,6 +39,12 @@ Table csvTable(const QString& text, QChar separator);
 
 // A sheet's rows, numbered from 1, each cell as the reader gives it.
 Table sheetTable(const QList<QStringList>& rows);
+
+// The small register every statement is imported into: a movement on the first day of March
+// 2024 and one on the last.
+QByteArray smallRegister();
+// That register with the movements given filed between its two.
+QByteArray smallRegisterWith(const std::vector<Movement>& imported);
 
 // The register after importing every row the plan chooses of the table's statement.
 struct Imported {

@@ -1,13 +1,24 @@
 #include "support/bank_files.h"
 
 #include "bank/bank_file.h"
+#include "bank/currency.h"
+#include "bank/entry/save_record.h"
 
 namespace zorb::test {
+
+Movement typedInEuro(const QString& date, const QString& causale, const QString& euro) {
+    return {date, filledCausale(causale),
+            storedAmountText(withEuroDecimals(euro), true, lirePerEuro)};
+}
+
+QByteArray recordOf(const Movement& movement) {
+    return movementRecord(dateKeyOf(movement.date), movement.causale, movement.amount);
+}
 
 QByteArray bankFileOf(const std::vector<Movement>& movements) {
     QByteArray file = headerWithCount(newBankHeader(), qint64(movements.size()) + 1);
     for (const Movement& m : movements)
-        file += movementRecord(dateKeyOf(m.date), m.causale, m.amount);
+        file += recordOf(m);
     return file;
 }
 

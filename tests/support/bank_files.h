@@ -14,6 +14,13 @@ struct Movement {
     QString amount; // as stored, in lire
 };
 
+// A movement as the save files one typed in the entry strip with a euro amount: the causale
+// filled to its 28 columns, the amount given its decimals and converted to lire.
+Movement typedInEuro(const QString& date, const QString& causale, const QString& euro);
+
+// The 45-byte record of a movement.
+QByteArray recordOf(const Movement& movement);
+
 // A bank file holding the movements in the order given.
 QByteArray bankFileOf(const std::vector<Movement>& movements);
 
