@@ -74,7 +74,7 @@ int runImport(const CommandLine& line, Clock& clock, QTextStream& out, QTextStre
                    .arg(firstError);
         return failed;
     }
-    const ImportWrite written = writeImport(clock, bankFile, preview.statement, {});
+    const ImportWrite written = writeImport(clock, bankFile, preview, {});
     if (!written.outcome.failure.isEmpty() && !written.outcome.changed) {
         out << QStringLiteral("nulla e' stato scritto\n");
         err << written.outcome.failure << '\n';

@@ -239,8 +239,7 @@ void importPreviewed(MainWindow& w) {
                             DialogIcon::None))
         return;
     const QString bankFile = pending.bankFile;
-    const ImportWrite written =
-        writeImport(w.clock, bankFile, pending.preview.statement, pending.switched);
+    const ImportWrite written = writeImport(w.clock, bankFile, pending.preview, pending.switched);
     if (!written.outcome.changed) {
         if (!written.outcome.failure.isEmpty()) {
             showFailure(w, written.outcome.failure);

@@ -13,6 +13,13 @@ bool isImported(const PlannedRow& row, bool switched) {
     return false;
 }
 
+bool stillImported(const PlannedRow& shown, bool switched, const PlannedRow& now) {
+    if (!isImported(shown, switched))
+        return false;
+    return now.state == PlannedState::New ||
+           (now.state == PlannedState::MaybePresent && shown.state == PlannedState::MaybePresent);
+}
+
 QString plannedStateText(const PlannedRow& row) {
     switch (row.state) {
     case PlannedState::New:

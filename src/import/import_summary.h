@@ -11,6 +11,12 @@ namespace zorb {
 // row maybe present only when switched on, no other.
 bool isImported(const PlannedRow& row, bool switched);
 
+// Whether a row goes in when the rows are set against the register again before they are
+// written: as the user decided on the row shown, and only when it is still to be imported as
+// shown. A row saved meanwhile stays out; so does a new one that a movement saved meanwhile
+// makes maybe present, unless the user let it in as maybe present.
+bool stillImported(const PlannedRow& shown, bool switched, const PlannedRow& now);
+
 // A row's state as the preview and the command line name it: "nuovo", "gia' presente",
 // "forse presente", "non contabilizzato", "errore: " and why.
 QString plannedStateText(const PlannedRow& row);

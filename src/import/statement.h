@@ -34,7 +34,7 @@ struct StatementBalance {
 };
 
 struct Statement {
-    QString layout; // the bank whose layout read it, "generico", or "profilo"
+    QString layout;           // the bank whose layout read it, "generico", or "profilo"
     QList<StatementRow> rows; // in the statement's order; preamble, totals and balances are none
     std::optional<StatementBalance> closing;
 };

@@ -80,7 +80,7 @@ ImportPreview previewImport(const QString& statementFile, const QString& bankFil
     return preview;
 }
 
-ImportWrite writeImport(Clock& clock, const QString& bankFile, const Statement& statement,
+ImportWrite writeImport(Clock& clock, const QString& bankFile, const ImportPreview& shown,
                         const QList<bool>& switched) {
     const FolderLock lock(bankFile, clock);
     if (!lock.mayWrite())
@@ -88,11 +88,12 @@ ImportWrite writeImport(Clock& clock, const QString& bankFile, const Statement& 
     QByteArray bytes;
     if (const QString failure = registerBytes(bankFile, bytes); !failure.isEmpty())
         return {{failure}};
-    ImportPlan plan = importPlan(statement, bytes);
+    ImportPlan plan = importPlan(shown.statement, bytes);
     int count = 0;
     for (qsizetype i = 0; i < plan.rows.size(); ++i) {
         PlannedRow& row = plan.rows[i];
-        row.chosen = isImported(row, switched.value(i));
+        row.chosen =
+            i < shown.plan.rows.size() && stillImported(shown.plan.rows[i], switched.value(i), row);
         count += row.chosen;
     }
     if (count == 0)

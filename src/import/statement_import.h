@@ -27,16 +27,16 @@ StatementReading statementOfFile(const QString& statementFile);
 
 ImportPreview previewImport(const QString& statementFile, const QString& bankFile);
 
-// Files the chosen rows of the statement in the register, all in one rewrite or none. The rows
-// are set against the register again under its folder's lock, as it is then, so that a
-// movement saved meanwhile (here or by another program) is not imported twice: a row is
-// imported when it is still new and the user did not untick it, or still maybe present and
-// the user ticked it. `switched` holds, per row, whether the user switched its choice.
+// Files the chosen rows of the statement shown in the register, all in one rewrite or none.
+// The rows are set against the register again under its folder's lock, as it is then, so
+// that a movement saved meanwhile (here or by another program) is not imported twice: each
+// row as stillImported says. `switched` holds, per row, whether the user switched the choice
+// of the row shown.
 struct ImportWrite {
     WriteOutcome outcome;
     int imported = 0;
 };
-ImportWrite writeImport(Clock& clock, const QString& bankFile, const Statement& statement,
+ImportWrite writeImport(Clock& clock, const QString& bankFile, const ImportPreview& shown,
                         const QList<bool>& switched);
 
 } // namespace zorb

@@ -48,6 +48,35 @@ TEST(ImportQuestion, CountsWhatGoesInAndWhatStaysOut) {
               QStringLiteral("Importare 1 movimenti nuovi in conto ?"));
 }
 
+// The rows set against the register again before they are written: what the user decided on
+// the row shown holds only while the row is still to be imported as it was shown.
+TEST(ImportDecision, TheUsersChoiceHoldsForTheStateTheUserSaw) {
+    struct Case {
+        State shown;
+        bool switched;
+        State now;
+        bool imported;
+    };
+    const Case cases[] = {
+        {State::New, false, State::New, true},
+        {State::New, true, State::New, false},
+        {State::New, false, State::Present, false}, // saved meanwhile
+        {State::New, false, State::MaybePresent, false},
+        {State::MaybePresent, true, State::MaybePresent, true},
+        {State::MaybePresent, false, State::MaybePresent, false},
+        {State::MaybePresent, true, State::New, true}, // its near movement removed meanwhile
+        {State::MaybePresent, false, State::New, false},
+        {State::MaybePresent, true, State::Present, false},
+        {State::Present, true, State::New, false},
+        {State::Error, true, State::Error, false},
+        {State::NotBooked, true, State::NotBooked, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.shown) << " " << c.switched << " " << int(c.now));
+        EXPECT_EQ(stillImported(planned(c.shown), c.switched, planned(c.now)), c.imported);
+    }
+}
+
 // A register of 1000.00 euro on 1 March and -500.00 on 31 March, the statement's row of
 // -12.50 on 15 March going in.
 TEST(BalanceCheck, TheRegistersBalanceOnTheBanksDayOnceTheChosenRowsAreIn) {

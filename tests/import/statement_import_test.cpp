@@ -251,7 +251,7 @@ TEST(StatementImport, EachBanksFileGoesInAsItsMovementsTyped) {
         EXPECT_EQ(statesOf(preview.plan), c.states);
 
         FakeClock clock;
-        const ImportWrite written = writeImport(clock, bankFile, preview.statement, {});
+        const ImportWrite written = writeImport(clock, bankFile, preview, {});
         EXPECT_EQ(written.outcome.failure, QString());
         EXPECT_EQ(written.imported, int(c.movements.size()));
         EXPECT_EQ(fileBytes(bankFile), smallRegisterWith(c.movements));
@@ -301,7 +301,7 @@ TEST(StatementImport, TheSameStatementInEveryEncodingGivesTheSameRegister) {
             first = preview.plan.rows;
         EXPECT_EQ(preview.plan.rows, *first); // their records, the movements they become
         FakeClock clock;
-        EXPECT_EQ(writeImport(clock, bankFile, preview.statement, {}).imported, 2);
+        EXPECT_EQ(writeImport(clock, bankFile, preview, {}).imported, 2);
         EXPECT_EQ(fileBytes(bankFile), expected);
     }
 }
@@ -381,7 +381,7 @@ TEST(StatementImport, TheRowsAreDecidedAgainUnderTheLock) {
 
     // The user ticks the market, maybe present, and unticks the bookshop, new.
     const ImportWrite written =
-        writeImport(clock, bankFile, preview.statement, {false, true, false, true, false});
+        writeImport(clock, bankFile, preview, {false, true, false, true, false});
     EXPECT_EQ(written.outcome.failure, QString());
     EXPECT_EQ(written.imported, 3);
     EXPECT_EQ(fileBytes(bankFile),
