@@ -17,6 +17,21 @@
 // income now and then covers the spending since the last one, so the balance stays near zero.
 QByteArray bankFile(int movements);
 
+// bankFile's amounts in lire: a spending is at most largestSpending; an income, one movement in
+// incomeEvery, covers the spendings since the one before give or take, so it is at most
+// largestIncome.
+inline constexpr int incomeEvery = 25;
+inline constexpr qint64 largestSpending = 300'999;
+inline constexpr qint64 largestIncome = (incomeEvery - 1) * largestSpending + 59'999;
+
+// A statement as UniCredit's CSV export has it ("Data Registrazione;Data valuta;Descrizione;
+// Importo (EUR)", dd/mm/yyyy dates, "-1.234,56" amounts, descriptions after the bank's
+// reference number with runs of blanks inside), of that many rows, oldest first, dated across
+// bankFile's years so that its rows fall among the register's movements. Its spendings are all
+// above largestSpending and its incomes above largestIncome, so that no row is already in such
+// a register, or maybe there: every row is new to it.
+QByteArray uniCreditStatement(int rows);
+
 // The generated files, in one temporary directory that is the current directory, and the
 // window of the size in hand; a window is started again when another size is asked for.
 // The window's services are the real ones: a message waits its second and a box waits for

@@ -1,12 +1,10 @@
 #include "app/main_window.h"
-#include "bank/bank_changes.h"
 #include "bank/bank_file.h"
-#include "bank/bank_rewrite.h"
 #include "bank/movement_search.h"
 #include "bank_files.h"
-#include "platform/clock.h"
 #include "platform/text_box.h"
 #include "register_runs.h"
+#include "saved_movement.h"
 
 #include <QApplication>
 #include <QFile>
@@ -38,68 +36,6 @@ constexpr std::array<int, 3> searchSizes = {1'000, 10'000, 100'000};
 // A text found in about one movement in thirteen: a search that finds nothing shows its
 // message for a real second.
 const QString searchText = QStringLiteral("BOLLETTA");
-
-// The generated files run from 1977 to 2026, so half their movements come before this day.
-const QByteArray& savedRecord() {
-    static const QByteArray record =
-        zorb::movementRecord(zorb::dateKeyOf(QStringLiteral("01/01/02")),
-                             QStringLiteral("Prova di salvataggio"), QStringLiteral("-50000"));
-    return record;
-}
-
-// The saved record as the register shows it, which the delete checks.
-const zorb::ShownMovement& savedShown() {
-    static const zorb::ShownMovement shown{
-        zorb::displayDateOf(savedRecord().first(zorb::dateKeyLength)),
-        QString::fromLatin1(savedRecord().sliced(zorb::dateKeyLength, zorb::causaleLength))};
-    return shown;
-}
-
-// The lock's waits never happen here: nothing else writes into the folder.
-zorb::SystemClock lockClock;
-
-bool saves(const QString& fileName) {
-    return zorb::insertMovement(lockClock, fileName, savedRecord()).failure.isEmpty();
-}
-
-bool removes(const QString& fileName, qint64 number) {
-    return zorb::removeMovement(lockClock, fileName, number, savedShown()).failure.isEmpty();
-}
-
-// Saves the record once, finds the number the file gave it and removes it again; 0 when a
-// change failed. The record is the only one of its kind, so its place in the file says it.
-qint64 numberWhenSaved(const QString& fileName) {
-    if (!saves(fileName))
-        return 0;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const qsizetype at = file.readAll().indexOf(savedRecord());
-    const qint64 number = at / zorb::recordLength;
-    if (at < 0 || !removes(fileName, number))
-        return 0;
-    return number;
-}
-
-// Every save meets the same file: the save is undone, untimed, by removing what it filed.
-void saveInDateOrder(benchmark::State& state, Registers& registers, int movements) {
-    const QString& name = registers.file(movements);
-    const qint64 number = numberWhenSaved(name);
-    if (number == 0) {
-        state.SkipWithError("the save failed");
-        return;
-    }
-    for (auto _ : state) {
-        const bool saved = saves(name);
-        state.PauseTiming();
-        const bool undone = saved && removes(name, number);
-        state.ResumeTiming();
-        if (!undone) {
-            state.SkipWithError("the save or its undoing failed");
-            break;
-        }
-    }
-}
 
 // Every delete meets the same file: the saved record is filed again, untimed, and the delete
 // takes it out of the middle, which leaves the generated file as it was.

@@ -9,6 +9,10 @@ packages=(
   fonts-liberation fonts-dejavu-core
 )
 
+# The tools the benchmarks are timed beside; bench/run adds them to the packages, ./test does
+# not need them.
+bench_packages=(hledger)
+
 missing_packages() {
   local p
   for p in "${packages[@]}"; do

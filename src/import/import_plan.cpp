@@ -3,11 +3,11 @@
 #include "bank/bank_file.h"
 #include "import/imported_movement.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace zorb {
 
@@ -15,6 +15,18 @@ namespace {
 
 // A day and an amount in lire: what a row and a movement must share to be one.
 using MatchKey = std::pair<qint64, qint64>;
+
+// A key with the place of what has it: a row of the statement or a movement of the register.
+// Sorted, those of one key stand together in the order of their places: one sort, with no
+// list to make per key as a hash of lists would, and those of a key found by a binary search.
+using Keyed = std::pair<MatchKey, qsizetype>;
+
+std::span<const Keyed> withKey(const std::vector<Keyed>& sorted, const MatchKey& key) {
+    const auto [from, to] =
+        std::equal_range(sorted.begin(), sorted.end(), Keyed{key, 0},
+                         [](const Keyed& a, const Keyed& b) { return a.first < b.first; });
+    return {from, to};
+}
 
 qint64 lireOf(QByteArrayView record) {
     return qint64(std::llround(amountOf(record)));
@@ -59,8 +71,8 @@ ImportPlan importPlan(const Statement& statement, QByteArrayView registerFile, d
     ImportPlan plan;
     plan.newestFirst = isNewestFirst(statement);
     plan.rows.reserve(statement.rows.size());
-    QHash<MatchKey, QList<qsizetype>> rowsByKey;
-    QList<MatchKey> keysInOrder;
+    std::vector<Keyed> rowsByKey;
+    rowsByKey.reserve(statement.rows.size());
     for (const StatementRow& row : statement.rows) {
         PlannedRow planned;
         const ImportedMovement movement = importedMovement(row, rate);
@@ -71,47 +83,49 @@ ImportPlan importPlan(const Statement& statement, QByteArrayView registerFile, d
             planned.state = PlannedState::Error;
             planned.error = movement.error;
         } else if (const std::optional<MatchKey> key = matchKeyOf(movement.record)) {
-            QList<qsizetype>& rows = rowsByKey[*key];
-            if (rows.isEmpty())
-                keysInOrder.append(*key);
-            rows.append(plan.rows.size());
+            rowsByKey.push_back({*key, plan.rows.size()});
         }
         plan.rows.append(planned);
     }
+    std::sort(rowsByKey.begin(), rowsByKey.end());
 
     QList<RegisterMovement> movements = movementsOf(registerFile);
-    QHash<MatchKey, QList<qsizetype>> movementsByKey;
+    std::vector<Keyed> movementsByKey;
+    movementsByKey.reserve(movements.size());
     for (qsizetype i = 0; i < movements.size(); ++i)
         if (const std::optional<MatchKey> key = matchKeyOf(movements[i].record))
-            movementsByKey[*key].append(i);
+            movementsByKey.push_back({*key, i});
+    std::sort(movementsByKey.begin(), movementsByKey.end());
 
     const auto match = [&](qsizetype row, qsizetype movement, PlannedState state) {
         plan.rows[row].state = state;
         plan.rows[row].registerMovement = movements[movement].number;
         movements[movement].matched = true;
     };
-    for (const MatchKey& key : keysInOrder) {
-        const QList<qsizetype>& rows = rowsByKey[key];
-        const QList<qsizetype> same = movementsByKey.value(key);
-        if (same.isEmpty())
+    // The rows of one key at a time; a key's rows and movements meet no other key's here.
+    for (auto first = rowsByKey.cbegin(); first != rowsByKey.cend();) {
+        const std::span<const Keyed> rows = withKey(rowsByKey, first->first);
+        first += qsizetype(rows.size());
+        const std::span<const Keyed> same = withKey(movementsByKey, rows.front().first);
+        if (same.empty())
             continue;
         // The rows whose causale the register has are the ones it holds.
-        for (const qsizetype row : rows)
-            for (const qsizetype m : same)
+        for (const auto& [key, row] : rows)
+            for (const auto& [sameKey, m] : same)
                 if (!movements[m].matched &&
                     causaleOf(movements[m].record) == causaleOf(plan.rows[row].record)) {
                     match(row, m, PlannedState::Present);
                     break;
                 }
-        qsizetype next = 0;
-        for (const qsizetype row : rows) {
+        std::size_t next = 0;
+        for (const auto& [key, row] : rows) {
             if (plan.rows[row].state != PlannedState::New)
                 continue;
-            while (next < same.size() && movements[same[next]].matched)
+            while (next < same.size() && movements[same[next].second].matched)
                 ++next;
             if (next == same.size())
                 break;
-            match(row, same[next], PlannedState::Present);
+            match(row, same[next].second, PlannedState::Present);
         }
     }
 
@@ -128,7 +142,7 @@ ImportPlan importPlan(const Statement& statement, QByteArrayView registerFile, d
         for (int days = 1; days <= maybePresentDays && !found; ++days) {
             for (const int sign : {-1, 1}) {
                 const MatchKey near{key->first + sign * days, key->second};
-                for (const qsizetype m : movementsByKey.value(near)) {
+                for (const auto& [nearKey, m] : withKey(movementsByKey, near)) {
                     if (!movements[m].matched) {
                         match(row, m, PlannedState::MaybePresent);
                         found = true;

@@ -41,6 +41,7 @@ public:
         r.valueDateEmpty = c.valueDate >= 0 && cell(c.valueDate).isEmpty();
         if (c.balance >= 0)
             r.balance = statementCents(cell(c.balance), c.decimalPoint);
+        lowerCells();
         markWords(r);
 
         const bool hasAmount =
@@ -75,6 +76,9 @@ private:
     const StatementColumns& c;
     const QStringList& header;
     const QStringList* cells = nullptr; // of the row being read
+    // Its cells without the blanks around them, in small letters: lowered once for all the
+    // words looked for in them.
+    QStringList lowered;
 
     QString cell(int column) const {
         if (column < 0 || column >= cells->size())
@@ -114,33 +118,38 @@ private:
         return joined;
     }
 
-    bool anyCellStartsWith(std::initializer_list<const char*> words) const {
-        for (const QString& text : *cells) {
-            const QString lower = text.trimmed().toLower();
-            for (const char* word : words)
-                if (lower.startsWith(QLatin1String(word)))
+    // The words in UTF-16, as the cells are: a Latin-1 word would be converted for every cell
+    // it is looked for in.
+    bool anyCellStartsWith(std::initializer_list<QStringView> words) const {
+        for (const QString& lower : lowered)
+            for (const QStringView word : words)
+                if (lower.startsWith(word))
                     return true;
-        }
         return false;
     }
 
-    bool anyCellHolds(std::initializer_list<const char*> words) const {
-        for (const QString& text : *cells) {
-            const QString lower = text.toLower();
-            for (const char* word : words)
-                if (lower.contains(QLatin1String(word)))
+    bool anyCellHolds(std::initializer_list<QStringView> words) const {
+        for (const QString& lower : lowered)
+            for (const QStringView word : words)
+                if (lower.contains(word))
                     return true;
-        }
         return false;
     }
 
-    bool hasTotalWords() const { return anyCellStartsWith({"total"}); }
+    bool hasTotalWords() const { return anyCellStartsWith({u"total"}); }
+
+    // The row's cells as the words are looked for in them.
+    void lowerCells() {
+        lowered.clear();
+        for (const QString& text : *cells)
+            lowered.append(text.trimmed().toLower());
+    }
 
     void markWords(ReadRow& r) const {
         r.balanceWords =
-            anyCellStartsWith({"saldo", "balance", "opening balance", "closing balance"});
-        r.openingWords = anyCellHolds({"iniziale", "apertura", "precedente", "opening"});
-        r.closingWords = anyCellHolds({"finale", "chiusura", "closing"});
+            anyCellStartsWith({u"saldo", u"balance", u"opening balance", u"closing balance"});
+        r.openingWords = anyCellHolds({u"iniziale", u"apertura", u"precedente", u"opening"});
+        r.closingWords = anyCellHolds({u"finale", u"chiusura", u"closing"});
     }
 
     bool notBooked() const {
@@ -149,11 +158,12 @@ private:
         const QString status = cell(c.status).toLower();
         if (c.onlyCompleted)
             return status != QLatin1String("completed") && status != QLatin1String("completato");
-        for (const char* word :
-             {"pending", "sospes", "non contabilizzat", "da contabilizzare", "not completed",
-              "uncompleted", "incomplete", "revert", "in attesa", "declined", "rifiutat", "failed",
-              "fallit", "cancel", "annullat", "stornat"})
-            if (status.contains(QLatin1String(word)))
+        for (const QStringView word : std::initializer_list<QStringView>{
+                 u"pending", u"sospes", u"non contabilizzat", u"da contabilizzare",
+                 u"not completed", u"uncompleted", u"incomplete", u"revert", u"in attesa",
+                 u"declined", u"rifiutat", u"failed", u"fallit", u"cancel", u"annullat",
+                 u"stornat"})
+            if (status.contains(word))
                 return true;
         return false;
     }
