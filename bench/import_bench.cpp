@@ -106,7 +106,7 @@ public:
         if (!preview.failure.isEmpty())
             return -1;
         const zorb::ImportWrite written =
-            zorb::writeImport(lockClock, importedRegisterName, preview.statement, {});
+            zorb::writeImport(lockClock, importedRegisterName, preview, {});
         return written.outcome.failure.isEmpty() ? written.imported : -1;
     }
 
