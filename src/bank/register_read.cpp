@@ -31,29 +31,10 @@ namespace zorb {
 
 namespace {
 
-struct Column {
-    int widthTwips;
-    int alignment;
-    const char* heading;
-};
-
-constexpr Column bankColumns[] = {
+constexpr GridColumn bankColumns[] = {
     {500, 1, "Num"},      {890, 2, "Giorno"},     {800, 2, "Data"},
     {3190, 0, "Causale"}, {1200, 1, "Movimento"}, {1200, 1, "Saldo Scalare"},
 };
-
-// The columns, widths, alignments and headings of bank mode, and 20 rows.
-void applyBankLayout(Grid& grid) {
-    grid.setCols(6);
-    grid.setRows(20);
-    for (int c = 0; c < 6; ++c) {
-        const Column& column = bankColumns[c];
-        grid.setColWidth(c, column.widthTwips);
-        grid.setColAlignment(c, column.alignment);
-        grid.setFixedAlignment(c, column.alignment);
-        grid.setTextMatrix(0, c, QLatin1String(column.heading));
-    }
-}
 
 // What the read needs of the bank file: its bytes, or why there are none.
 enum class Opened { Ok, NotChosen, Missing, Unreadable };
@@ -180,7 +161,7 @@ void readOnce(MainWindow& w) {
 
     // The grid keeps its place: the read ends by fitting it to the window, and moving it
     // in between would only show it jump while events run.
-    applyBankLayout(grid);
+    grid.setColumns(bankColumns);
     grid.clearBody();
     grid.reserveRows(int(qMin<qint64>(count, INT_MAX - 26)) + 26);
 
@@ -231,7 +212,7 @@ void readOnce(MainWindow& w) {
 } // namespace
 
 void setUpBankGrid(MainWindow& w) {
-    applyBankLayout(*w.Grid1);
+    w.Grid1->setColumns(bankColumns);
     w.Grid1->setGeometry(twipsRect(10, 980, 8150, 4820));
 }
 

@@ -27,14 +27,8 @@ namespace {
 
 enum PreviewColumn { lineColumn, dateColumn, causaleColumn, amountColumn, stateColumn };
 
-struct Column {
-    int widthTwips;
-    int alignment;
-    const char* heading;
-};
-
 // As wide as the register's columns together, which the grid shows without scrolling.
-constexpr Column previewColumns[] = {
+constexpr GridColumn previewColumns[] = {
     {600, 1, "Riga"},       {800, 2, "Data"},   {3190, 0, "Causale"},
     {1150, 1, "Movimento"}, {2040, 0, "Stato"},
 };
@@ -56,18 +50,6 @@ QString stateCell(const PlannedRow& row, bool switched) {
     if (!switchable(row))
         return state;
     return (isImported(row, switched) ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) + state;
-}
-
-void applyPreviewLayout(Grid& grid) {
-    grid.setCols(5);
-    grid.setRows(20);
-    for (int c = 0; c < 5; ++c) {
-        const Column& column = previewColumns[c];
-        grid.setColWidth(c, column.widthTwips);
-        grid.setColAlignment(c, column.alignment);
-        grid.setFixedAlignment(c, column.alignment);
-        grid.setTextMatrix(0, c, QLatin1String(column.heading));
-    }
 }
 
 // The bank's balance beside the register's after the import, the difference in red.
@@ -98,7 +80,7 @@ void showPreview(MainWindow& w) {
     const ImportPlan& plan = pending.preview.plan;
     Grid& grid = *w.Grid1;
     GridModel& cells = grid.cells();
-    applyPreviewLayout(grid);
+    grid.setColumns(previewColumns);
     grid.clearBody();
     const int rows = int(statement.rows.size());
     // A blank row, then the balances and their difference.

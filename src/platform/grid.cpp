@@ -113,6 +113,18 @@ int Grid::colWidth(int col) const {
     return col >= 0 && col < cols() ? widthsTwips_[col] : 0;
 }
 
+void Grid::setColumns(std::span<const GridColumn> columns) {
+    setCols(int(columns.size()));
+    setRows(20);
+    for (int c = 0; c < cols(); ++c) {
+        const GridColumn& column = columns[c];
+        setColWidth(c, column.widthTwips);
+        setColAlignment(c, column.alignment);
+        setFixedAlignment(c, column.alignment);
+        setTextMatrix(0, c, QLatin1String(column.heading));
+    }
+}
+
 void Grid::setColAlignment(int col, int alignment) {
     if (const auto a = alignmentFromCode(alignment))
         model_->setCellAlignment(col, *a);

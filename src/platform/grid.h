@@ -3,11 +3,20 @@
 #include <QString>
 #include <QTableView>
 
+#include <span>
 #include <vector>
 
 namespace zorb {
 
 class GridModel;
+
+// A column of a grid's layout: its width, the alignment of its cells and heading (0 left,
+// 1 right, 2 centre) and its heading.
+struct GridColumn {
+    int widthTwips;
+    int alignment;
+    const char* heading;
+};
 
 // A table of text cells: row 0 is the heading, shown by the horizontal header and kept in
 // view; rows 1..last scroll under it. It starts with two rows and two columns, and the
@@ -28,6 +37,8 @@ public:
     int colWidth(int col) const;
     void setColAlignment(int col, int alignment); // 0 left, 1 right, 2 centre
     void setFixedAlignment(int col, int alignment);
+    // These columns and no others, and 20 rows.
+    void setColumns(std::span<const GridColumn> columns);
 
     int row() const { return row_; }
     void setRow(int r);
