@@ -14,6 +14,7 @@
 #include "platform/safe_replace.h"
 #include "platform/whole_file.h"
 #include "text/notebook_changes.h"
+#include "versions/version_store.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -90,12 +91,23 @@ QString landingInside(const QString& root, const QString& name) {
     return path.startsWith(root + '/') ? path : QString();
 }
 
-// Every file as it was but the one that may be written, and nothing new beside it.
+// A version of the written file's old content, in the versions' folder beside it.
+bool isVersionOf(const QString& path, const QString& written) {
+    const QFileInfo version(path);
+    const QFileInfo file(written);
+    return version.dir().dirName() == QLatin1String(versionFolderName) &&
+           version.dir().absolutePath() ==
+               file.dir().absoluteFilePath(QLatin1String(versionFolderName)) &&
+           versionSequenceOf(version.fileName(), file.fileName()) > 0;
+}
+
+// Every file as it was but the one that may be written, and nothing new beside it but the
+// version of its old content.
 void checkOnlyWritten(const Folder& before, const Folder& after, const QString& written) {
     for (const auto& [path, bytes] : before)
         FUZZ_CHECK(path == written || (after.count(path) && after.at(path) == bytes));
     for (const auto& [path, bytes] : after)
-        FUZZ_CHECK(path == written || before.count(path));
+        FUZZ_CHECK(path == written || before.count(path) || isVersionOf(path, written));
 }
 
 } // namespace

@@ -167,6 +167,18 @@ QStringList initialHelpTexts() {
             "suo stato: nuovo, gia' presente, forse presente, non contabilizzato, errore. Click "
             "sullo stato di una riga nuova o forse presente per includerla od escluderla, Salva "
             "per importare, ogni altro comando annulla senza scrivere nulla"),
+        /* 49 */
+        QStringLiteral("Annulla l'ultima modifica del file (Ctrl+Z): il file torna com'era prima, "
+                       "anche dopo aver chiuso il programma. Ripetendo si torna indietro di una "
+                       "modifica alla volta"),
+        /* 50 */
+        QStringLiteral("Ripete la modifica annullata (Ctrl+Shift+Z o Ctrl+Y)"),
+        /* 51 */
+        QStringLiteral("Mostra le versioni del file, la piu' recente in alto, con data, ora, "
+                       "modifica e numero dei record. Click su una e Ripristina"),
+        /* 52 */
+        QStringLiteral("Il file torna alla versione scelta in Versioni; anche questo si puo' "
+                       "annullare"),
     };
     while (texts.size() < 71)
         texts.append(QString());

@@ -85,6 +85,20 @@ struct SharedState {
     };
     std::optional<PendingImport> pendingImport;
 
+    // The versions of a file the grid lists, newest first, for "Ripristina".
+    QString versionListFile;
+    QList<qint64> versionListSequences;
+
+    // The file this window changed last, which "Annulla" takes back.
+    QString lastChangedFile;
+
+    // The grid shows neither a statement nor versions any more: it lists a file again.
+    void endGridViews() {
+        pendingImport.reset();
+        versionListFile.clear();
+        versionListSequences.clear();
+    }
+
     // The encoding zorb.cfg was in when the editor read it, which "Salva" writes it in; a
     // file the editor could not read is made anew in UTF-8, which holds every name.
     TextEncoding configurationEncoding = TextEncoding::Utf8;

@@ -13,6 +13,7 @@
 #include "import/import_preview.h"
 #include "phone/dialer.h"
 #include "platform/click_label.h"
+#include "versions/version_commands.h"
 
 #include <QPushButton>
 
@@ -30,8 +31,9 @@ void wireWindow(MainWindow& w) {
     connectDialer(w);
     connectFileChooser(w);
     connectFileWatch(w);
-    // Last: it hears every other command's press before the command runs.
+    // Last: they hear every other command's press before the command runs.
     connectImportPreview(w);
+    connectVersionCommands(w);
 }
 
 } // namespace zorb

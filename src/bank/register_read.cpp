@@ -130,7 +130,7 @@ void readOnce(MainWindow& w) {
     const int searchMode = s.searchMode;
 
     updateTitle(w);
-    s.pendingImport.reset(); // the grid no longer shows it
+    s.endGridViews();
     s.recordCount = 0;
     s.bankFileToCreate.clear();
     s.listedSearchText = searchText;
@@ -212,6 +212,7 @@ void readOnce(MainWindow& w) {
 } // namespace
 
 void setUpBankGrid(MainWindow& w) {
+    w.state.endGridViews();
     w.Grid1->setColumns(bankColumns);
     w.Grid1->setGeometry(twipsRect(10, 980, 8150, 4820));
 }

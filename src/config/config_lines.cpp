@@ -47,6 +47,17 @@ void readDialPrefixes(Configuration& configuration, const QString& line) {
     };
 }
 
+// "versioni=30", blanks around the number allowed; a number below 1 or past 1000 is none.
+void readKeptVersions(Configuration& configuration, const QString& line) {
+    static const QLatin1String key("versioni=");
+    if (!line.startsWith(key, Qt::CaseInsensitive))
+        return;
+    bool ok = false;
+    const int count = line.sliced(key.size()).trimmed().toInt(&ok);
+    if (ok && count >= 1 && count <= 1000)
+        configuration.keptVersions = count;
+}
+
 } // namespace
 
 QStringList configurationLines(const QString& text) {
@@ -96,7 +107,8 @@ void applyConfigurationLine(Configuration& configuration, const QString& line) {
         readDialPrefixes(configuration, line);
         break;
     default:
-        break; // a heading, a comment or a blank line
+        readKeptVersions(configuration, line);
+        break; // else a heading, a comment or a blank line
     }
 }
 

@@ -29,6 +29,9 @@ struct Configuration {
     std::optional<SerialSetup> serial;                  // the last ":" line holding a "*"
     std::optional<std::array<QString, 3>> dialPrefixes; // the last "&" line holding two "*"
     QList<qsizetype> refusedNameLines; // numbered from 1: names with a control character
+    // A "versioni=N" line: how many versions of each file are kept. Older readers take the
+    // line for a comment.
+    std::optional<int> keptVersions;
     bool operator==(const Configuration&) const = default;
 };
 

@@ -9,6 +9,8 @@
 #include "platform/memo_box.h"
 #include "platform/safe_replace.h"
 #include "platform/whole_file.h"
+#include "versions/version_commands.h"
+#include "versions/version_store.h"
 
 #include <QPushButton>
 
@@ -60,7 +62,10 @@ void saveConfiguration(MainWindow& w) {
     }
     // A write that fails keeps the old file and leaves the editor open, so no edit is lost.
     const WriteOutcome saved =
-        replaceWholeFile(w.clock, fileName, configurationFileOf(text, encoding));
+        replaceWholeFileKeepingVersion(w.clock, fileName, configurationFileOf(text, encoding),
+                                       {QStringLiteral("salvata la configurazione")});
+    if (saved.changed)
+        noteChangedFile(w, fileName);
     if (!saved.failure.isEmpty()) {
         showFailure(w, saved.failure);
         // Written but not confirmed: the program and the editor follow what the file holds.

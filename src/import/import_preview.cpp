@@ -10,16 +10,15 @@
 #include "import/balance_check.h"
 #include "import/import_summary.h"
 #include "import/statement_import.h"
-#include "platform/click_label.h"
 #include "platform/dialogs.h"
 #include "platform/file_name.h"
 #include "platform/grid.h"
 #include "platform/grid_model.h"
 #include "platform/whole_file.h"
+#include "versions/version_commands.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPushButton>
 
 namespace zorb {
 
@@ -150,6 +149,7 @@ void previewStatement(MainWindow& w, const QString& statementFile) {
     }
     const qsizetype rows = preview.plan.rows.size();
     const ImportCounts counts = importCounts(preview.plan);
+    s.endGridViews();
     s.pendingImport = SharedState::PendingImport{statementFile, s.bankFileName, std::move(preview),
                                                  QList<bool>(rows, false)};
     showPreview(w);
@@ -234,6 +234,7 @@ void importPreviewed(MainWindow& w) {
         return;
     }
     s.pendingImport.reset();
+    noteChangedFile(w, bankFile);
     if (!written.outcome.failure.isEmpty())
         showFailure(w, written.outcome.failure);
     else if (written.imported != counts.imported())
@@ -276,17 +277,12 @@ void leavePreview(MainWindow& w) {
 }
 
 void connectImportPreview(MainWindow& w) {
-    addGridCommand(w, QStringLiteral("Importa estratto conto…"), QKeySequence(Qt::CTRL | Qt::Key_I),
-                   48, [&w] { chooseStatement(w); });
+    addGridCommand(w, QStringLiteral("Importa estratto conto…"),
+                   {QKeySequence(Qt::CTRL | Qt::Key_I)}, 48, [&w] { chooseStatement(w); });
     QObject::connect(&w, &MainWindow::filesDropped, &w,
                      [&w](const QStringList& files) { previewDroppedFiles(w, files); });
     QObject::connect(w.Grid1, &Grid::clicked, &w, [&w] { previewClicked(w); });
-    // Pressed comes before any click's command runs, so the command finds the register shown.
-    for (QPushButton* button : w.findChildren<QPushButton*>())
-        if (button != w.Command22)
-            QObject::connect(button, &QPushButton::pressed, &w, [&w] { leavePreview(w); });
-    for (ClickLabel* label : w.findChildren<ClickLabel*>())
-        QObject::connect(label, &ClickLabel::pressed, &w, [&w] { leavePreview(w); });
+    onEveryCommand(w, w.Command22, [&w] { leavePreview(w); });
 }
 
 } // namespace zorb

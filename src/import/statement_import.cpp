@@ -4,6 +4,7 @@
 #include "import/statement_columns.h"
 #include "platform/folder_lock.h"
 #include "platform/whole_file.h"
+#include "versions/version_store.h"
 
 namespace zorb {
 
@@ -101,7 +102,8 @@ ImportWrite writeImport(Clock& clock, const QString& bankFile, const ImportPrevi
     const BankChange changed = withImported(bytes, recordsToImport(plan));
     if (changed.fault != BankFault::None)
         return {{bankFaultText(changed.fault, bankFile, changed.badRecord)}};
-    return {writeOutcome(bankFile, replaceFile(lock, bankFile, changed.content)), count};
+    const VersionNote note{QStringLiteral("importati %1 movimenti").arg(count)};
+    return {replaceKeepingVersion(clock, lock, bankFile, bytes, changed.content, note), count};
 }
 
 } // namespace zorb

@@ -10,6 +10,7 @@
 #include "platform/text_box.h"
 #include "text/notebook_changes.h"
 #include "text/notebook_texts.h"
+#include "versions/version_commands.h"
 
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -26,10 +27,12 @@ void logCall(MainWindow& w) {
                                        w.Text8->text(), w.Text4->text());
         const QString failure = appendNotebookLine(w.clock, callLogName(), s.callLogLine);
         w.clock.letEventsRun();
-        if (failure.isEmpty())
+        if (failure.isEmpty()) {
+            noteChangedFile(w, callLogName());
             showNotice(w, QStringLiteral("Chiamata salvata su zorb.log !"));
-        else
+        } else {
             showFailure(w, failure);
+        }
     }
     hideMessage(w);
     w.clock.letEventsRun();

@@ -39,8 +39,11 @@ QString injectedFileName;
 // True when the test seam fails this step of this replace; errno is then what a failed call
 // would leave.
 bool injected(Step step, const QString& target) {
-    if (injectedFault != step ||
-        (!injectedFileName.isEmpty() && QFileInfo(target).fileName() != injectedFileName))
+    const QString name = QFileInfo(target).fileName();
+    const bool named = injectedFileName.startsWith(QLatin1Char('*'))
+                           ? name.endsWith(QStringView(injectedFileName).sliced(1))
+                           : name == injectedFileName;
+    if (injectedFault != step || (!injectedFileName.isEmpty() && !named))
         return false;
     errno = EIO;
     return true;

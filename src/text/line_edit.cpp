@@ -9,6 +9,7 @@
 #include "platform/text_box.h"
 #include "text/notebook_changes.h"
 #include "text/notebook_texts.h"
+#include "versions/version_commands.h"
 
 namespace zorb {
 
@@ -37,10 +38,12 @@ void editTextLine(MainWindow& w, bool deleteRequest) {
     if (w.dialogs.askYesNo(s.appTitle, editQuestionText(deleteRequest, recordBox, text),
                            DialogIcon::None)) {
         const QString failure = changeNotebook(w.clock, fileName, recordBox, text, deleteRequest);
-        if (failure.isEmpty())
+        if (failure.isEmpty()) {
+            noteChangedFile(w, fileName);
             showNotice(w, QStringLiteral("Comando eseguito !"));
-        else
+        } else {
             showFailure(w, failure);
+        }
     }
     if (deleteRequest)
         w.Text3->clear();

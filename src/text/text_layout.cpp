@@ -7,6 +7,7 @@
 namespace zorb {
 
 void applyTextLayout(MainWindow& w) {
+    w.state.endGridViews();
     Grid& grid = *w.Grid1;
     grid.setCols(2);
     grid.setRows(20);

@@ -101,7 +101,7 @@ TEST_F(ConfigurationEditorTest, AnnullaClosesWithoutTouchingTheFile) {
 TEST_F(ConfigurationEditorTest, AFailedWriteIsSaidAndKeepsTheOldFileAndTheEdit) {
     openEditor();
     window->Text7->setText(QStringLiteral("*nuovo"));
-    setReplaceFaultForTesting(ReplaceResult::Step::Write);
+    setReplaceFaultForTesting(ReplaceResult::Step::Write, QStringLiteral("zorb.cfg"));
     window->Command35->click();
     EXPECT_EQ(redMessages, QStringList{"Errore: il file zorb.cfg non e' stato scritto !"});
     EXPECT_EQ(configurationFile(), configuration);
@@ -120,7 +120,7 @@ TEST_F(ConfigurationEditorTest, AFailedWriteIsSaidAndKeepsTheOldFileAndTheEdit) 
 TEST_F(ConfigurationEditorTest, AnUnconfirmedWriteIsSaidAndTheFileIsLoaded) {
     openEditor();
     window->Text7->setText(QStringLiteral("*nuovo\n>note.txt"));
-    setReplaceFaultForTesting(ReplaceResult::Step::FlushDirectory);
+    setReplaceFaultForTesting(ReplaceResult::Step::FlushDirectory, QStringLiteral("zorb.cfg"));
     window->Command35->click();
     setReplaceFaultForTesting(ReplaceResult::Step::None);
     EXPECT_EQ(redMessages,

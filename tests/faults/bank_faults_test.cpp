@@ -79,7 +79,8 @@ const std::vector<Writer<BankFaultTest>>& BankFaultTest::writers() {
          .prepare = [](BankFaultTest& t) { t.window->Text3->setText(QStringLiteral("04/12/26")); },
          .asksFirst = false,
          .command = [](BankFaultTest& t) { t.clickRead(); },
-         .refusals = {}},
+         .refusals = {},
+         .keepsVersions = false},
     };
     return all;
 }

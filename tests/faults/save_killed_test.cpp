@@ -21,9 +21,9 @@ namespace {
 
 using std::chrono::steady_clock;
 
-constexpr int killPoints = 200;
+constexpr int killPoints = 400;
 const std::string writer = "bank save";
-const std::string fault = "killed at 200 points";
+const std::string fault = "killed at 400 points";
 constexpr int tableRow = 100;
 
 // The child's movement.

@@ -5,7 +5,9 @@
 #include "support/file_size_limit.h"
 #include "support/folder_locks.h"
 #include "support/temp_dir.h"
+#include "versions/version_store.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cctype>
@@ -70,9 +72,14 @@ bool failsAfterTheRename(const Fault& fault) {
 }
 
 // The red message the window must show, by its text.
-QString expectedFailure(const QString& target, const Fault& fault) {
+QString expectedFailure(const QString& target, const Fault& fault, bool keepsVersions) {
     const auto notWritten = [&target](const char* reason) {
         return QStringLiteral("Errore: il file %1 non e' stato scritto%2 !")
+            .arg(target, QLatin1String(reason));
+    };
+    const auto notKept = [&target](const char* reason) {
+        return QStringLiteral("La versione precedente di %1 non e' stata salvata%2, il file non "
+                              "e' stato cambiato !")
             .arg(target, QLatin1String(reason));
     };
     switch (fault.kind) {
@@ -83,11 +90,14 @@ QString expectedFailure(const QString& target, const Fault& fault) {
             return QStringLiteral("Errore: il file %1 e' scritto ma il disco non lo conferma !")
                 .arg(target);
         return notWritten("");
+    case Kind::VersionStep:
+        return notKept("");
     case Kind::AppendStep:
         return notWritten("");
     case Kind::DiskFullAtFirstByte:
     case Kind::DiskFullAtLastByte:
-        return notWritten(", disco pieno");
+        // The old content's version, written first and larger than the limit, meets it first.
+        return keepsVersions ? notKept(", disco pieno") : notWritten(", disco pieno");
     case Kind::ReadOnlyFile:
     case Kind::ReadOnlyFolder:
         return notWritten(", permesso negato");
@@ -173,6 +183,8 @@ std::string faultName(const Fault& fault) {
         return "no fault";
     case Kind::ReplaceStep:
         return "replace fails at " + stepName(fault.replaceStep);
+    case Kind::VersionStep:
+        return "version fails at " + stepName(fault.replaceStep);
     case Kind::AppendStep:
         return "append fails at " + stepName(fault.appendStep);
     case Kind::DiskFullAtFirstByte:
@@ -205,12 +217,15 @@ int faultOrder(const Fault& fault) {
         return 10 + int(fault.replaceStep);
     case Kind::AppendStep:
         return 20 + int(fault.appendStep);
+    case Kind::VersionStep:
+        return 50 + int(fault.replaceStep);
     default:
         return 30 + int(fault.kind);
     }
 }
 
-std::vector<Fault> faultsOf(WriteKind kind, const std::vector<Fault::Kind>& refusals) {
+std::vector<Fault> faultsOf(WriteKind kind, const std::vector<Fault::Kind>& refusals,
+                            bool keepsVersions) {
     std::vector<Fault> faults = {{Kind::None}};
     if (kind == WriteKind::Replace)
         for (const ReplaceStep step : replaceSteps)
@@ -223,6 +238,9 @@ std::vector<Fault> faultsOf(WriteKind kind, const std::vector<Fault::Kind>& refu
         faults.push_back({k});
     for (const Kind k : refusals)
         faults.push_back({k});
+    if (keepsVersions)
+        for (const ReplaceStep step : replaceSteps)
+            faults.push_back({Kind::VersionStep, step});
     return faults;
 }
 
@@ -287,6 +305,11 @@ bool writeWithFault(const Fault& fault, WriteKind kind, const QString& folder,
         command();
         setReplaceFaultForTesting(ReplaceStep::None);
         return true;
+    case Kind::VersionStep:
+        setReplaceFaultForTesting(fault.replaceStep, QStringLiteral("*.zv"));
+        command();
+        setReplaceFaultForTesting(ReplaceStep::None);
+        return true;
     case Kind::AppendStep:
         setAppendFaultForTesting(fault.appendStep);
         command();
@@ -335,7 +358,7 @@ void checkOutcome(const std::string& writer, const Fault& fault, const Outcome& 
             EXPECT_TRUE(check("told", o.toldSuccess));
         }
     } else {
-        const QStringList expected{expectedFailure(o.target, fault)};
+        const QStringList expected{expectedFailure(o.target, fault, o.keepsVersions)};
         EXPECT_TRUE(check("red", o.redMessages == expected))
             << "expected " << expected.join(QString()).toStdString() << "\nshown "
             << o.redMessages.join(QLatin1Char('\n')).toStdString();
@@ -343,6 +366,11 @@ void checkOutcome(const std::string& writer, const Fault& fault, const Outcome& 
             EXPECT_TRUE(check("quiet", !o.toldSuccess));
         }
     }
+
+    // A change keeps the old content as one more version; a failure keeps none.
+    const qsizetype newVersions = o.versionsAfter.size() - o.versionsBefore.size();
+    EXPECT_TRUE(check("version", newVersions == (newContent && was && o.keepsVersions ? 1 : 0)))
+        << newVersions << " new versions: " << o.versionsAfter.join(' ').toStdString();
 
     // A write that reaches its file may rewrite other files by design (a save repeats the read,
     // which exports), even when the disk did not confirm it; it leaves nothing new but its
@@ -362,6 +390,11 @@ void checkOutcome(const std::string& writer, const Fault& fault, const Outcome& 
         EXPECT_TRUE(check("clean", rest == expected))
             << "found " << namesIn(o.after).join(QLatin1Char(' ')).toStdString();
     }
+}
+
+QStringList versionFilesIn(const QString& folder) {
+    return QDir(folder + QLatin1Char('/') + QLatin1String(versionFolderName))
+        .entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 void recordCellNote(const std::string& writer, const Fault& fault, const std::string& note) {

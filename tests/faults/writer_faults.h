@@ -23,6 +23,7 @@ struct Fault {
     enum class Kind {
         None,
         ReplaceStep, // the replace fails at replaceStep
+        VersionStep, // the write of the old content's version fails at replaceStep
         AppendStep,  // the append fails at appendStep
         DiskFullAtFirstByte,
         DiskFullAtLastByte,
@@ -59,6 +60,8 @@ template <class Fixture> struct Writer {
     // Lists the target after the write, offering to make it when it is missing ("No").
     bool listsTargetAfterwards = false;
     std::vector<Fault::Kind> refusals; // of NotARegister, CutRecord, CrLfRecords, Gone
+    // The old content is kept as a version first (the export, made anew each time, has none).
+    bool keepsVersions = true;
 };
 
 // One cell of writers x faults: a test case.
@@ -71,17 +74,22 @@ struct Cell {
 // Every fault a writer meets: none (the write goes through), each step of its kind of write, a
 // disk that fills at the first and at the last byte written, a read-only file and folder, and
 // the targets it refuses.
-std::vector<Fault> faultsOf(WriteKind kind, const std::vector<Fault::Kind>& refusals);
+std::vector<Fault> faultsOf(WriteKind kind, const std::vector<Fault::Kind>& refusals,
+                            bool keepsVersions);
 std::string cellNameOf(const std::string& writer, const Fault& fault);
 template <class Fixture> std::vector<Cell> cellsOf(const std::vector<Writer<Fixture>>& writers) {
     std::vector<Cell> cells;
     for (std::size_t w = 0; w < writers.size(); ++w)
-        for (const Fault& fault : faultsOf(writers[w].kind, writers[w].refusals))
+        for (const Fault& fault :
+             faultsOf(writers[w].kind, writers[w].refusals, writers[w].keepsVersions))
             cells.push_back({w, fault, cellNameOf(writers[w].name, fault)});
     return cells;
 }
 std::string cellName(const ::testing::TestParamInfo<Cell>& info);
 void PrintTo(const Cell& cell, std::ostream* out); // the cell by its name in a failure
+
+// The names of the version files kept beside the files of the folder.
+QStringList versionFilesIn(const QString& folder);
 
 // Puts the target in the state the fault starts from, before the folder is looked at.
 void setUpTarget(const Fault& fault, WriteKind kind, const QString& target);
@@ -97,6 +105,10 @@ struct Outcome {
     QByteArray written;
     Folder before;
     Folder after = {};
+    // The files of the folder's versions; a change keeps one more, a failure none.
+    QStringList versionsBefore = {};
+    QStringList versionsAfter = {};
+    bool keepsVersions = true;
     QStringList redMessages = {};
     bool hasSuccessSign = false;
     bool toldSuccess = false;
@@ -144,6 +156,8 @@ protected:
         Outcome outcome{.target = writer.target,
                         .written = writer.written,
                         .before = folderAt(this->dir.path()),
+                        .versionsBefore = versionFilesIn(this->dir.path()),
+                        .keepsVersions = writer.keepsVersions,
                         .hasSuccessSign = bool(writer.toldSuccess)};
         this->messages.clear();
         this->redMessages.clear();
@@ -155,6 +169,7 @@ protected:
                                    outcome.before, writer.written, [&] { writer.command(self); }))
             << "the fault could not be set";
         outcome.after = folderAt(this->dir.path());
+        outcome.versionsAfter = versionFilesIn(this->dir.path());
         outcome.redMessages = this->redMessages;
         outcome.toldSuccess = writer.toldSuccess && writer.toldSuccess(self);
         checkOutcome(writer.name, fault, outcome);

@@ -1,4 +1,5 @@
 #include "support/temp_dir.h"
+#include "versions/version_store.h"
 
 #include "platform/safe_replace.h"
 
@@ -26,6 +27,8 @@ Folder folderAt(const QString& path) {
     const QDir dir(path);
     for (const QString& name :
          dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (name == QLatin1String(versionFolderName))
+            continue; // the files' versions, which their own tests look at
         // A pipe would never answer a read.
         QFile file(dir.filePath(name));
         const bool readable = QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly);
@@ -52,7 +55,7 @@ std::map<std::string, std::string> folderSnapshot(const QString& folder) {
         return entries;
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string name = entry->d_name;
-        if (name == "." || name == "..")
+        if (name == "." || name == ".." || name == versionFolderName)
             continue;
         const std::string full = path + "/" + name;
         struct stat info {};

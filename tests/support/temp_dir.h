@@ -13,7 +13,8 @@ namespace zorb::test {
 // The bytes of a file; a file that cannot be read fails the test and reads as empty.
 QByteArray fileBytes(const QString& path);
 
-// The files of a folder with their bytes (hidden ones too), and any other entry as empty.
+// The files of a folder with their bytes (hidden ones too), and any other entry as empty;
+// the folder of the files' versions is left out, as in folderSnapshot.
 using Folder = std::map<QString, QByteArray>;
 Folder folderAt(const QString& path);
 

@@ -8,6 +8,7 @@
 #include "platform/numeric_value.h"
 #include "platform/text_box.h"
 #include "text/line_edit.h"
+#include "versions/version_commands.h"
 
 namespace zorb {
 
@@ -21,6 +22,8 @@ void removePicked(MainWindow& w, int number) {
         showNotice(w, QStringLiteral("Comando eseguito !"));
     else
         showFailure(w, removed.failure);
+    if (removed.changed)
+        noteChangedFile(w, s.bankFileName);
     if (!removed.changed)
         return;
     readCommand(w);

@@ -16,6 +16,7 @@
 #include "platform/text_box.h"
 #include "text/line_edit.h"
 #include "text/notebook_texts.h"
+#include "versions/version_commands.h"
 
 namespace zorb {
 
@@ -64,6 +65,7 @@ void saveMovement(MainWindow& w) {
     // that the movement is not saved twice.
     if (!saved.changed)
         return;
+    noteChangedFile(w, fileName);
     s.readAllOnce = 1;
     if (s.lastListCommand > 1)
         searchCommand(w);
