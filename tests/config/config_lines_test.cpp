@@ -62,6 +62,21 @@ TEST(ConfigLines, SwitchesLookAtTheSecondCharacterOnly) {
     }
 }
 
+// A line kind older readers take for a comment.
+TEST(ConfigLines, AVersioniLineSaysHowManyVersionsAreKept) {
+    struct Case {
+        QString line;
+        std::optional<int> kept;
+    };
+    const Case cases[] = {
+        {"versioni=30", 30}, {"VERSIONI=5", 5},     {"versioni= 7 ", 7}, {"versioni=1000", 1000},
+        {"versioni=0", {}},  {"versioni=1001", {}}, {"versioni=-3", {}}, {"versioni=tante", {}},
+        {" versioni=3", {}}, {"versioni =3", {}},   {"versioni=", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ofLine(c.line).keptVersions, c.kept) << c.line.toStdString();
+}
+
 TEST(ConfigLines, SerialLineSplitsAtTheFirstStarAndTrimsBlanks) {
     struct Case {
         QString line;

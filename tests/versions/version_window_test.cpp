@@ -1,7 +1,10 @@
 #include "app/wiring.h"
 #include "bank/bank_file.h"
 #include "bank/register_fixture.h"
+#include "platform/click_label.h"
 #include "platform/grid.h"
+#include "platform/memo_box.h"
+#include "platform/safe_replace_testing.h"
 #include "platform/text_box.h"
 #include "versions/version_store.h"
 
@@ -10,6 +13,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFrame>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -22,6 +26,8 @@ const std::vector<Movement> first = {{"01/12/26", "STIPENDIO", "1000000"},
 
 class VersionWindowTest : public RegisterTest {
 protected:
+    void TearDown() override { setReplaceFaultForTesting(ReplaceResult::Step::None); }
+
     void SetUp() override {
         dir.write(QStringLiteral("zorb.cfg"), "*conto\r\n");
         RegisterTest::SetUp();
@@ -210,6 +216,55 @@ TEST_F(VersionWindowTest, ADamagedVersionIsNeverWrittenOverTheFile) {
     command("Annulla")->trigger();
     EXPECT_EQ(bank(), saved);
     EXPECT_EQ(redMessages, QStringList{"La versione n. 1 di conto e' danneggiata, non la uso !"});
+}
+
+TEST_F(VersionWindowTest, ARestoreThatFailsLeavesTheFileAsItIs) {
+    save("10/12/26", "spesa", "-5000");
+    const QByteArray saved = bank();
+    const QStringList versions = versionFiles();
+    setReplaceFaultForTesting(ReplaceResult::Step::Write, QStringLiteral("conto"));
+    redMessages.clear();
+    run("Annulla");
+    EXPECT_EQ(bank(), saved);
+    EXPECT_EQ(redMessages, QStringList{"Errore: il file conto non e' stato scritto !"});
+    EXPECT_EQ(versionFiles(), versions) << "no version of a change not made";
+    setReplaceFaultForTesting(ReplaceResult::Step::None);
+    run("Annulla");
+    EXPECT_TRUE(lastQuestion().contains(QStringLiteral("salvato il movimento 10/12/26 SPESA")));
+}
+
+TEST_F(VersionWindowTest, ANotebookLineAndTheConfigurationAreTakenBackToo) {
+    dir.write(QStringLiteral("note.txt"), "Rossi 06 111\r\nBianchi 02 222\r\n");
+    QTest::mouseClick(static_cast<QWidget*>(window->Label3), Qt::LeftButton); // text mode
+    window->state.textFileName = QStringLiteral("note.txt");
+    clickRead();
+    clickCell(3, 1);
+    ASSERT_EQ(window->Text3->text(), QStringLiteral(" 2"));
+    window->Text4->setText(QStringLiteral("Bianchi 02 999"));
+    dialogs.expectQuestion(true);
+    window->Command22->click();
+    ASSERT_EQ(fileBytes(QStringLiteral("note.txt")), "Rossi 06 111\r\nBianchi 02 999\r\n");
+    run("Annulla");
+    EXPECT_TRUE(lastQuestion().startsWith(
+        QStringLiteral("Vuoi annullare l'ultima modifica di note.txt (modificata la riga 2, ore")));
+    EXPECT_EQ(fileBytes(QStringLiteral("note.txt")), "Rossi 06 111\r\nBianchi 02 222\r\n");
+
+    const QByteArray configuration = fileBytes(QStringLiteral("zorb.cfg"));
+    window->Command2->click();  // "File"
+    window->Command35->click(); // "Config"
+    window->Text7->setText(QStringLiteral("*conto\n*altro\n"));
+    window->Command35->click(); // "Salva"
+    ASSERT_NE(fileBytes(QStringLiteral("zorb.cfg")), configuration);
+    run("Annulla");
+    EXPECT_TRUE(lastQuestion().contains(QStringLiteral("di zorb.cfg (salvata la configurazione")));
+    EXPECT_EQ(fileBytes(QStringLiteral("zorb.cfg")), configuration);
+}
+
+TEST_F(VersionWindowTest, ZorbCfgSaysHowManyVersionsAreKept) {
+    dir.write(QStringLiteral("zorb.cfg"), "*conto\r\nversioni=3\r\n");
+    for (int i = 1; i <= 5; ++i)
+        save("10/12/26", QStringLiteral("spesa %1").arg(i).toLatin1().constData(), "-100");
+    EXPECT_EQ(versionFiles().size(), 3);
 }
 
 TEST_F(VersionWindowTest, TheNewestFiftyVersionsAreKept) {
