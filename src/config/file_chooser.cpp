@@ -11,6 +11,7 @@
 #include "platform/file_lists.h"
 #include "platform/file_name.h"
 #include "platform/file_removal.h"
+#include "platform/file_trash.h"
 #include "text/notebook_texts.h"
 #include "text/text_file.h"
 
@@ -169,13 +170,16 @@ void deleteListedFile(MainWindow& w) {
                             DialogIcon::None))
         return;
     // Only a file that is gone leaves the list.
-    const int error = removeFile(name);
-    if (error != 0) {
-        showFailure(w, notRemovedText(name, error));
+    const FileDeletion deletion = deleteFile(name);
+    if (deletion.outcome == FileDeletion::Outcome::Failed) {
+        showFailure(w, notRemovedText(name, deletion.error));
         return;
     }
     delete list->takeItem(list->row(list->currentItem()));
-    showMessage(w, QStringLiteral("File ") + name + QStringLiteral(" Cancellato"));
+    showMessage(w, QStringLiteral("File ") + name +
+                       (deletion.outcome == FileDeletion::Outcome::Trashed
+                            ? QStringLiteral(" spostato nel cestino")
+                            : QStringLiteral(" Cancellato")));
 }
 
 void copyChosenName(MainWindow& w) {

@@ -3,6 +3,7 @@
 #include "platform/file_lists.h"
 #include "platform/grid.h"
 #include "support/bank_files.h"
+#include "support/test_trash.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -143,6 +144,8 @@ TEST_F(FileChooserTest, TheDefaultListsShowAndOpenTheirEntries) {
 }
 
 TEST_F(FileChooserTest, DeletingInTheDrivesViewTakesTheEntryOfTheHiddenListAndKeepsTheCaptions) {
+    const TestTrash trash;
+    const QByteArray bytes = fileBytes(QStringLiteral("altro.dat"));
     clickFile();
     clickEntry(window->List2, QStringLiteral("altro.dat"));
     window->Command34->click();
@@ -155,13 +158,33 @@ TEST_F(FileChooserTest, DeletingInTheDrivesViewTakesTheEntryOfTheHiddenListAndKe
               QStringLiteral("Sei sicuro di voler cancellare il file altro.dat ?"));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("altro.dat")));
     EXPECT_EQ(entries(window->List2), (QStringList{"conto", "terzo.dat"}));
-    EXPECT_EQ(redMessages, QStringList{"File altro.dat Cancellato"});
+    EXPECT_EQ(redMessages, QStringList{"File altro.dat spostato nel cestino"});
     EXPECT_EQ(fileBytes(QStringLiteral("zorb.cfg")), configuration);
+    // It can be put back from the trash, which knows where it was.
+    const QStringList trashed =
+        trash.trashedFrom(QDir::currentPath() + QStringLiteral("/altro.dat"));
+    ASSERT_EQ(trashed.size(), 1);
+    EXPECT_EQ(fileBytes(trash.folder() + QStringLiteral("/files/") + trashed[0]), bytes);
 
     // The captions stay until the next load, and each button opens what is now at its place.
     EXPECT_EQ(window->Command15->text(), QStringLiteral("altro"));
     window->Command15->click();
     EXPECT_EQ(window->state.bankFileName, QStringLiteral("terzo.dat"));
+}
+
+TEST_F(FileChooserTest, WhereThereIsNoTrashTheFileIsRemovedAsBefore) {
+    TestTrash trash;
+    trash.makeImpossible();
+    const auto before = folderSnapshot(dir.path());
+    clickFile();
+    clickEntry(window->List2, QStringLiteral("altro.dat"));
+    dialogs.expectQuestion(true);
+    window->Command36->click();
+    EXPECT_EQ(redMessages, QStringList{"File altro.dat Cancellato"});
+    EXPECT_EQ(entries(window->List2), (QStringList{"conto", "terzo.dat"}));
+    auto expected = before;
+    expected.erase("altro.dat");
+    EXPECT_EQ(folderSnapshot(dir.path()), expected); // nothing else is made in its place
 }
 
 TEST_F(FileChooserTest, NoChoiceOrNoAnswerDeletesNothing) {
@@ -177,6 +200,7 @@ TEST_F(FileChooserTest, NoChoiceOrNoAnswerDeletesNothing) {
 }
 
 TEST_F(FileChooserTest, AFileThatIsNotDeletedIsSaidSoAndKeepsItsEntry) {
+    const TestTrash trash;
     struct Case {
         const char* prepare; // what "terzo.dat" becomes
         const char* message;
@@ -198,6 +222,9 @@ TEST_F(FileChooserTest, AFileThatIsNotDeletedIsSaidSoAndKeepsItsEntry) {
         window->Command36->click();
         EXPECT_EQ(redMessages, QStringList{QString::fromLatin1(c.message)});
         EXPECT_EQ(entries(window->List2), (QStringList{"conto", "altro.dat", "terzo.dat"}));
+        EXPECT_EQ(QFileInfo(QStringLiteral("terzo.dat")).isDir(),
+                  QByteArray(c.prepare) == "folder");
+        EXPECT_EQ(trash.entries(), QStringList());
         clickFile();
     }
 }
@@ -205,6 +232,7 @@ TEST_F(FileChooserTest, AFileThatIsNotDeletedIsSaidSoAndKeepsItsEntry) {
 TEST_F(FileChooserTest, AFileInAFolderTheUserMayNotChangeStaysAndIsListed) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root deletes in every folder";
+    const TestTrash trash;
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("chiusa")));
     dir.write(QStringLiteral("chiusa/conto.dat"), "x");
     ASSERT_TRUE(QFile::setPermissions(QStringLiteral("chiusa"),
@@ -219,6 +247,7 @@ TEST_F(FileChooserTest, AFileInAFolderTheUserMayNotChangeStaysAndIsListed) {
         QStringList{"Errore: il file chiusa/conto.dat non e' stato cancellato, permesso negato !"});
     EXPECT_TRUE(QFile::exists(QStringLiteral("chiusa/conto.dat")));
     EXPECT_EQ(entries(window->List2).size(), 4);
+    EXPECT_EQ(trash.entries(), QStringList());
     QFile::setPermissions(QStringLiteral("chiusa"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
