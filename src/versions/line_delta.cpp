@@ -133,7 +133,7 @@ private:
         const qsizetype m = b1 - b0;
         if (n + m >= std::numeric_limits<qint32>::max())
             return false;
-        const qint64 budget = 8 * qint64(n + m) + 4096;
+        const qint64 budget = 8 * qint64(n + m) + 64;
         qint64 work = 0;
         std::vector<qint32> trace; // round d holds diagonals -d, -d+2 ... d
         const auto row = [](qsizetype d) { return d * (d + 1) / 2; };
@@ -288,23 +288,20 @@ public:
         rest_ = rest_.sliced(n);
         return taken;
     }
-    // A LEB128 number below 2^63 in its shortest form.
+    // A LEB128 number in its shortest form, of nine bytes at most: below 2^63.
     std::optional<qsizetype> number() {
         quint64 value = 0;
-        for (int shift = 0; shift < 63; shift += 7) {
+        for (int shift = 0;; shift += 7) {
             const std::optional<QByteArrayView> b = bytes(1);
             if (!b)
                 return std::nullopt;
             const auto byte = uchar(b->front());
-            if (shift == 56 && byte > 0x7F)
-                return std::nullopt;
-            if (shift > 0 && byte == 0)
+            if ((shift == 56 && byte > 0x7F) || (shift > 0 && byte == 0))
                 return std::nullopt;
             value |= quint64(byte & 0x7F) << shift;
             if (!(byte & 0x80))
                 return qsizetype(value);
         }
-        return std::nullopt;
     }
     std::optional<quint64> check() {
         const std::optional<QByteArrayView> b = bytes(8);

@@ -15,7 +15,8 @@ namespace zorb {
 QByteArray deltaOf(QByteArrayView from, QByteArrayView to);
 
 // The content the delta makes of `from`; nothing when the delta is damaged or was made from
-// another content (each delta knows the length of the content it starts from and ends at).
+// another content (each delta knows the length and a 64-bit check of the content it starts
+// from and of the one it ends at).
 std::optional<QByteArray> appliedDelta(QByteArrayView from, QByteArrayView delta);
 
 } // namespace zorb

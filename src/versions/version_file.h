@@ -32,22 +32,37 @@ struct Version {
     bool operator==(const Version&) const = default;
 };
 
-// A digest of a content, to tell one content from another.
+// A digest of a content, to tell one content from another: its SHA-256 in 64 lowercase hex
+// digits.
 QByteArray contentDigest(QByteArrayView content);
 
 // The bytes of a version's file: a header of text lines naming every field and a digest of
-// the content, then the content itself.
+// the content, then the content itself:
+//   zorb versione 1
+//   sequenza=12
+//   ora=2026-12-24T10:30:00+01:00     local time with its offset, to the second
+//   tipo=modifica                     or annulla, ripeti
+//   annulla=0                         what an Undo or a Redo takes back
+//   descrizione=salvato il movimento  UTF-8; a backslash, CR or LF written \\, \r, \n
+//   dopo=<contentDigest>
+//   contenuto=intero                  or differenza
+//   impronta=<contentDigest of the content>
+//   lunghezza=<bytes of the content>
+//   (an empty line, then the content)
+// A file whose time is not valid, or whose after is not a contentDigest, does not read back.
 QByteArray versionFileBytes(const Version& version);
 
-// A version's file read back; nothing when it is damaged: cut short, a field missing or
-// unreadable, the content not the one its digest names.
+// A version's file read back; nothing when it is damaged: cut short or with bytes past its
+// content, a field missing, out of its place or unreadable (an Undo or a Redo naming no older
+// version, a Change naming one), the content not the one its digest names.
 std::optional<Version> versionOfFile(QByteArrayView bytes);
 
-// The name of a version's file in the version folder: the file's name, the time
-// (yyyyMMdd-hhmmss) and the sequence (six digits or more), "conto.dat.20261224-103000.000012.zv".
+// The name of a version's file in the version folder: the file's name, the local time
+// (yyyyMMdd-HHmmss) and the sequence (six digits or more), "conto.dat.20261224-103000.000012.zv".
 QString versionFileName(const QString& fileName, const QDateTime& time, qint64 sequence);
 
-// The sequence of a version file of that file by its name; 0 when the name is not one.
+// The sequence of a version file of that file by its name; 0 when the name is not one, as
+// "conto.dat.bak.20261224-103000.000001.zv" is not one of "conto.dat".
 qint64 versionSequenceOf(const QString& versionFileName, const QString& fileName);
 
 } // namespace zorb
