@@ -9,12 +9,12 @@
 #include "bank/bank_file.h"
 #include "bank/bank_rewrite.h"
 #include "config/config_lines.h"
+#include "history/version_store.h"
 #include "platform/clock.h"
 #include "platform/file_name.h"
 #include "platform/safe_replace.h"
 #include "platform/whole_file.h"
 #include "text/notebook_changes.h"
-#include "versions/version_store.h"
 
 #include <QCoreApplication>
 #include <QDir>

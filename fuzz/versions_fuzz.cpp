@@ -5,8 +5,8 @@
 
 #include "fuzz_input.h"
 
-#include "versions/line_delta.h"
-#include "versions/version_file.h"
+#include "history/line_delta.h"
+#include "history/version_file.h"
 
 using namespace zorb;
 

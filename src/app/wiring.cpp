@@ -10,10 +10,10 @@
 #include "bank/entry/entry_strip.h"
 #include "bank/grid_commands.h"
 #include "config/file_chooser.h"
+#include "history/version_commands.h"
 #include "import/import_preview.h"
 #include "phone/dialer.h"
 #include "platform/click_label.h"
-#include "versions/version_commands.h"
 
 #include <QPushButton>
 

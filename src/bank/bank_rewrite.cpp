@@ -1,11 +1,11 @@
 #include "bank/bank_rewrite.h"
 
 #include "bank/bank_file.h"
+#include "history/version_store.h"
 #include "platform/blanks.h"
 #include "platform/folder_lock.h"
 #include "platform/whole_file.h"
 #include "platform/win1252.h"
-#include "versions/version_store.h"
 
 #include <functional>
 

@@ -5,12 +5,12 @@
 #include "bank/printing.h"
 #include "config/config_lines.h"
 #include "config/configuration.h"
+#include "history/version_commands.h"
+#include "history/version_store.h"
 #include "platform/clock.h"
 #include "platform/memo_box.h"
 #include "platform/safe_replace.h"
 #include "platform/whole_file.h"
-#include "versions/version_commands.h"
-#include "versions/version_store.h"
 
 #include <QPushButton>
 

@@ -7,6 +7,7 @@
 #include "bank/bank_file.h"
 #include "bank/register_read.h"
 #include "bank/report_lines.h"
+#include "history/version_commands.h"
 #include "import/balance_check.h"
 #include "import/import_summary.h"
 #include "import/statement_import.h"
@@ -15,7 +16,6 @@
 #include "platform/grid.h"
 #include "platform/grid_model.h"
 #include "platform/whole_file.h"
-#include "versions/version_commands.h"
 
 #include <QDir>
 #include <QFileInfo>

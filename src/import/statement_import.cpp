@@ -1,10 +1,10 @@
 #include "import/statement_import.h"
 
+#include "history/version_store.h"
 #include "import/import_summary.h"
 #include "import/statement_columns.h"
 #include "platform/folder_lock.h"
 #include "platform/whole_file.h"
-#include "versions/version_store.h"
 
 namespace zorb {
 

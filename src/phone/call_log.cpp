@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/message_line.h"
 #include "bank/register_read.h"
+#include "history/version_commands.h"
 #include "phone/call_log_lines.h"
 #include "phone/dialer.h"
 #include "platform/clock.h"
@@ -10,7 +11,6 @@
 #include "platform/text_box.h"
 #include "text/notebook_changes.h"
 #include "text/notebook_texts.h"
-#include "versions/version_commands.h"
 
 #include <QPushButton>
 #include <QScopedValueRollback>

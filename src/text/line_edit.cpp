@@ -4,12 +4,12 @@
 #include "app/message_line.h"
 #include "bank/movement_search.h"
 #include "bank/register_read.h"
+#include "history/version_commands.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/text_box.h"
 #include "text/notebook_changes.h"
 #include "text/notebook_texts.h"
-#include "versions/version_commands.h"
 
 namespace zorb {
 

@@ -1,5 +1,6 @@
 #include "text/notebook_changes.h"
 
+#include "history/version_store.h"
 #include "platform/blanks.h"
 #include "platform/folder_lock.h"
 #include "platform/numeric_value.h"
@@ -7,7 +8,6 @@
 #include "platform/safe_replace.h"
 #include "platform/whole_file.h"
 #include "text/notebook_lines.h"
-#include "versions/version_store.h"
 
 #include <cmath>
 #include <functional>

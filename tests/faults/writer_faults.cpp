@@ -1,11 +1,11 @@
 #include "faults/writer_faults.h"
 
 #include "faults/fault_table.h"
+#include "history/version_store.h"
 #include "support/bank_files.h"
 #include "support/file_size_limit.h"
 #include "support/folder_locks.h"
 #include "support/temp_dir.h"
-#include "versions/version_store.h"
 
 #include <QDir>
 #include <QFile>

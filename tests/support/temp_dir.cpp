@@ -1,5 +1,5 @@
 #include "support/temp_dir.h"
-#include "versions/version_store.h"
+#include "history/version_store.h"
 
 #include "platform/safe_replace.h"
 

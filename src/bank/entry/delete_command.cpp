@@ -4,11 +4,11 @@
 #include "app/message_line.h"
 #include "bank/bank_rewrite.h"
 #include "bank/register_read.h"
+#include "history/version_commands.h"
 #include "platform/dialogs.h"
 #include "platform/numeric_value.h"
 #include "platform/text_box.h"
 #include "text/line_edit.h"
-#include "versions/version_commands.h"
 
 namespace zorb {
 

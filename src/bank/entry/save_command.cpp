@@ -8,6 +8,7 @@
 #include "bank/entry/save_record.h"
 #include "bank/movement_search.h"
 #include "bank/register_read.h"
+#include "history/version_commands.h"
 #include "import/import_preview.h"
 #include "platform/click_label.h"
 #include "platform/clock.h"
@@ -16,7 +17,6 @@
 #include "platform/text_box.h"
 #include "text/line_edit.h"
 #include "text/notebook_texts.h"
-#include "versions/version_commands.h"
 
 namespace zorb {
 

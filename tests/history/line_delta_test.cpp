@@ -1,6 +1,6 @@
 #include "bank/bank_changes.h"
+#include "history/line_delta.h"
 #include "support/bank_files.h"
-#include "versions/line_delta.h"
 
 #include <gtest/gtest.h>
 

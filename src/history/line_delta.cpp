@@ -1,4 +1,4 @@
-#include "versions/line_delta.h"
+#include "history/line_delta.h"
 
 #include <QtEndian>
 

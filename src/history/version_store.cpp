@@ -1,14 +1,14 @@
-#include "versions/version_store.h"
+#include "history/version_store.h"
 
 #include "config/config_lines.h"
 #include "config/configuration.h"
+#include "history/line_delta.h"
+#include "history/version_history.h"
 #include "platform/error_reason.h"
 #include "platform/file_name.h"
 #include "platform/folder_lock.h"
 #include "platform/link_target.h"
 #include "platform/whole_file.h"
-#include "versions/line_delta.h"
-#include "versions/version_history.h"
 
 #include "platform/clock.h"
 #include <QDir>

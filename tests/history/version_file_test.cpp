@@ -1,5 +1,5 @@
-#include "versions/line_delta.h"
-#include "versions/version_file.h"
+#include "history/line_delta.h"
+#include "history/version_file.h"
 
 #include <gtest/gtest.h>
 

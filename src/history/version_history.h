@@ -1,6 +1,6 @@
 #pragma once
 
-#include "versions/version_file.h"
+#include "history/version_file.h"
 
 #include <QList>
 

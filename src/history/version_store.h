@@ -1,7 +1,7 @@
 #pragma once
 
+#include "history/version_file.h"
 #include "platform/safe_replace.h"
-#include "versions/version_file.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,4 +1,4 @@
-#include "versions/version_file.h"
+#include "history/version_file.h"
 
 #include <QCryptographicHash>
 #include <QStringDecoder>

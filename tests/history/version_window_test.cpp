@@ -1,12 +1,12 @@
 #include "app/wiring.h"
 #include "bank/bank_file.h"
 #include "bank/register_fixture.h"
+#include "history/version_store.h"
 #include "platform/click_label.h"
 #include "platform/grid.h"
 #include "platform/memo_box.h"
 #include "platform/safe_replace_testing.h"
 #include "platform/text_box.h"
-#include "versions/version_store.h"
 
 #include "support/bank_files.h"
 #include "support/temp_dir.h"

@@ -1,4 +1,4 @@
-#include "versions/version_history.h"
+#include "history/version_history.h"
 
 namespace zorb {
 namespace {

@@ -1,4 +1,4 @@
-#include "versions/version_commands.h"
+#include "history/version_commands.h"
 
 #include "app/file_watch.h"
 #include "app/grid_menu.h"
@@ -6,14 +6,14 @@
 #include "app/message_line.h"
 #include "bank/bank_file.h"
 #include "config/configuration.h"
+#include "history/version_history.h"
+#include "history/version_store.h"
 #include "platform/dialogs.h"
 #include "platform/folder_lock.h"
 #include "platform/grid.h"
 #include "platform/grid_model.h"
 #include "platform/whole_file.h"
 #include "text/notebook_lines.h"
-#include "versions/version_history.h"
-#include "versions/version_store.h"
 
 #include <QFileInfo>
 
