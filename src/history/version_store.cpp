@@ -4,13 +4,12 @@
 #include "config/configuration.h"
 #include "history/line_delta.h"
 #include "history/version_history.h"
+#include "platform/clock.h"
 #include "platform/error_reason.h"
-#include "platform/file_name.h"
 #include "platform/folder_lock.h"
 #include "platform/link_target.h"
 #include "platform/whole_file.h"
 
-#include "platform/clock.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +17,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace zorb {
 
