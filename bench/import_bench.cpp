@@ -185,7 +185,7 @@ void importStatement(benchmark::State& state, ImportFiles& files, int rows) {
 
 // The save the write benchmark times, into the same register.
 void saveIntoRegister(benchmark::State& state, ImportFiles& files, int) {
-    saveInDateOrder(state, files.registers, registerMovements);
+    saveWithVersion(state, files.registers, registerMovements);
 }
 
 // The whole process, fork and exec included; what it prints goes nowhere.

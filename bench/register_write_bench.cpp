@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <benchmark/benchmark.h>
 
@@ -20,10 +21,13 @@
 #include <unistd.h>
 #include <vector>
 
-// Times saving a movement in date order and deleting one, each beside copying the same file
-// to a new one that reaches the disk, and the search of the register in the window beside
-// grep counting the same lines; all on generated bank files, in the same run. Prints the times
-// and their ratios, and how the time per movement grows from 10,000 to the largest size.
+// Times saving a movement in date order and deleting one, each keeping its version as the
+// program does, beside copying the same file to a new one that reaches the disk, the save also
+// beside the same change made without a version, and the search of the register in the window
+// beside grep counting the same lines; all on generated bank files, in the same run. Every
+// change is timed with the file's versions in their steady state (see numberWhenSaved). Prints
+// the times and their ratios, how the time per movement grows from 10,000 to the largest size,
+// and what the versions of the largest file take on disk.
 
 namespace {
 
@@ -154,20 +158,53 @@ struct Measured {
     const Sizes& sizes;
 };
 
-const std::array<Measured, 5> measured = {{
-    {"save_in_date_order", saveInDateOrder, writeSizes},
-    {"delete_movement", deleteMovement, writeSizes},
+const std::array<Measured, 6> measured = {{
+    {"save_with_version", saveWithVersion, writeSizes},
+    {"save_alone", saveAlone, writeSizes},
+    {"delete_with_version", deleteMovement, writeSizes},
     {"copy_with_fsync", fileCopy, writeSizes},
     {"search_register", searchRegister, searchSizes},
     {"grep_count", grepCount, searchSizes},
 }};
 
-// Each operation of the program beside its baseline.
-const std::array<Comparison, 3> comparisons = {{
-    {"save_in_date_order", "copy_with_fsync", writeSizes},
-    {"delete_movement", "copy_with_fsync", writeSizes},
+// Each operation of the program beside its baseline; the save alone also beside the copy, as
+// the save was before it kept versions.
+const std::array<Comparison, 5> comparisons = {{
+    {"save_with_version", "save_alone", writeSizes},
+    {"save_with_version", "copy_with_fsync", writeSizes},
+    {"save_alone", "copy_with_fsync", writeSizes},
+    {"delete_with_version", "copy_with_fsync", writeSizes},
     {"search_register", "grep_count", searchSizes},
 }};
+
+Registers* measuredRegisters = nullptr;
+
+// What the versions of the largest file came to, beside as many whole copies of it.
+void printVersionsOnDisk() {
+    const QString& name = measuredRegisters->file(largestWritable);
+    const VersionsOnDisk versions = versionsOnDisk(name);
+    const qint64 fileBytes = QFileInfo(name).size();
+    if (versions.files == 0 || fileBytes <= 0)
+        return;
+    std::printf("versions on disk, %d movements: %d versions take %lld bytes, %.2f copies of "
+                "the file (%lld bytes); %d whole copies would take %lld bytes\n",
+                largestWritable, versions.files, static_cast<long long>(versions.bytes),
+                double(versions.bytes) / double(fileBytes), static_cast<long long>(fileBytes),
+                versions.files, static_cast<long long>(versions.files * fileBytes));
+}
+
+// The save with its version over the save alone and over the copy, at the largest file.
+void printVersionCost(MedianReporter& reporter) {
+    const double withVersion = reporter.median(runName("save_with_version", largestWritable));
+    const double alone = reporter.median(runName("save_alone", largestWritable));
+    const double copy = reporter.median(runName("copy_with_fsync", largestWritable));
+    if (withVersion <= 0 || alone <= 0 || copy <= 0)
+        return;
+    std::printf("version cost, %d movements: the save with its version %.3f ms, %.2f times the "
+                "save alone (%.3f ms), %.2f times the copy with fsync (%.3f ms)\n",
+                largestWritable, withVersion * 1e3, withVersion / alone, alone * 1e3,
+                withVersion / copy, copy * 1e3);
+}
 
 void printSummary(MedianReporter& reporter) {
     std::printf("\n%-20s %10s %10s %-16s %12s %8s %10s %8s\n", "operation", "movements", "ms",
@@ -191,6 +228,9 @@ void printSummary(MedianReporter& reporter) {
                         growth);
         }
     }
+    std::printf("\n");
+    printVersionCost(reporter);
+    printVersionsOnDisk();
 }
 
 } // namespace
@@ -200,6 +240,7 @@ int main(int argc, char** argv) {
     return runRegisterBenchmarks(
         argc, argv, comparisons,
         [](Registers& registers) {
+            measuredRegisters = &registers;
             for (const Measured& m : measured)
                 for (const int n : m.sizes)
                     addRun(registers, m.name, m.measure, n);

@@ -3,10 +3,19 @@
 #include "bank/bank_changes.h"
 #include "bank/bank_file.h"
 #include "bank/bank_rewrite.h"
+#include "history/version_file.h"
+#include "history/version_store.h"
 #include "platform/clock.h"
+#include "platform/folder_lock.h"
+#include "platform/safe_replace.h"
+#include "platform/whole_file.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <set>
 
 namespace {
 
@@ -35,6 +44,16 @@ bool saves(const QString& fileName) {
     return zorb::insertMovement(lockClock, fileName, savedRecord()).failure.isEmpty();
 }
 
+bool savesWithoutVersion(const QString& fileName) {
+    const zorb::FolderLock lock(fileName, lockClock);
+    QByteArray bytes;
+    if (!lock.mayWrite() || !zorb::readBeforeChange(fileName, bytes).isEmpty())
+        return false;
+    const zorb::BankChange changed = zorb::withMovementInserted(bytes, savedRecord());
+    return changed.fault == zorb::BankFault::None &&
+           zorb::replaceFile(lock, fileName, changed.content).ok();
+}
+
 bool removes(const QString& fileName, qint64 number) {
     return zorb::removeMovement(lockClock, fileName, number, savedShown()).failure.isEmpty();
 }
@@ -49,18 +68,25 @@ qint64 numberWhenSaved(const QString& fileName) {
     const qint64 number = at / zorb::recordLength;
     if (at < 0 || !removes(fileName, number))
         return 0;
+    // A few more changes than versions kept: the folder is full, and the oldest have gone.
+    static std::set<QString> settled;
+    if (settled.insert(fileName).second)
+        for (int i = 0; i <= zorb::keptVersionCount() / 2; ++i)
+            if (!saves(fileName) || !removes(fileName, number))
+                return 0;
     return number;
 }
 
-void saveInDateOrder(benchmark::State& state, Registers& registers, int movements) {
-    const QString& name = registers.file(movements);
+namespace {
+
+void timeSave(benchmark::State& state, const QString& name, bool (*save)(const QString&)) {
     const qint64 number = numberWhenSaved(name);
     if (number == 0) {
         state.SkipWithError("the save failed");
         return;
     }
     for (auto _ : state) {
-        const bool saved = saves(name);
+        const bool saved = save(name);
         state.PauseTiming();
         const bool undone = saved && removes(name, number);
         state.ResumeTiming();
@@ -69,4 +95,28 @@ void saveInDateOrder(benchmark::State& state, Registers& registers, int movement
             break;
         }
     }
+}
+
+} // namespace
+
+void saveWithVersion(benchmark::State& state, Registers& registers, int movements) {
+    timeSave(state, registers.file(movements), saves);
+}
+
+void saveAlone(benchmark::State& state, Registers& registers, int movements) {
+    timeSave(state, registers.file(movements), savesWithoutVersion);
+}
+
+VersionsOnDisk versionsOnDisk(const QString& fileName) {
+    const QFileInfo file(fileName);
+    VersionsOnDisk found;
+    const QFileInfoList entries =
+        QDir(file.absolutePath() + QLatin1Char('/') + QLatin1String(zorb::versionFolderName))
+            .entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo& entry : entries)
+        if (zorb::versionSequenceOf(entry.fileName(), file.fileName()) > 0) {
+            ++found.files;
+            found.bytes += entry.size();
+        }
+    return found;
 }
