@@ -1,5 +1,7 @@
 #include "history/line_delta.h"
 
+#include "history/content_hash.h"
+
 #include <QtEndian>
 
 #include <cstring>
@@ -19,33 +21,6 @@ constexpr QByteArrayView magic = "zd1";
 constexpr char keepOp = 'k';
 constexpr char dropOp = 'd';
 constexpr char insertOp = 'i';
-constexpr quint64 hashFactor = 0x9E3779B97F4A7C15ull;
-
-// A fast hash of our own rather than qHash, whose result differs between machines and Qt
-// versions: 8 bytes at a time, read little-endian, then a final mix of every bit.
-quint64 hashOf(QByteArrayView bytes) {
-    quint64 h = quint64(bytes.size()) * hashFactor;
-    const char* p = bytes.data();
-    qsizetype left = bytes.size();
-    const auto step = [&h](quint64 word) {
-        h = (h ^ word) * hashFactor;
-        h ^= h >> 29;
-    };
-    for (; left >= 8; p += 8, left -= 8)
-        step(qFromLittleEndian<quint64>(p));
-    if (left > 0) {
-        quint64 word = 0;
-        for (qsizetype i = 0; i < left; ++i)
-            word |= quint64(uchar(p[i])) << (8 * i);
-        step(word);
-    }
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 33;
-    return h;
-}
 
 // A content's lines: where each starts (and, last, where the content ends) and its hash.
 struct Lines {
@@ -56,7 +31,7 @@ struct Lines {
             const qsizetype next =
                 end ? static_cast<const char*>(end) - bytes.data() + 1 : bytes.size();
             starts.push_back(at);
-            hashes.push_back(hashOf(bytes.sliced(at, next - at)));
+            hashes.push_back(contentHash(bytes.sliced(at, next - at)));
             at = next;
         }
         starts.push_back(bytes.size());
@@ -322,8 +297,8 @@ QByteArray deltaOf(QByteArrayView from, QByteArrayView to) {
     QByteArray out(magic.data(), magic.size());
     putNumber(out, quint64(from.size()));
     putNumber(out, quint64(to.size()));
-    putCheck(out, hashOf(from));
-    putCheck(out, hashOf(to));
+    putCheck(out, contentHash(from));
+    putCheck(out, contentHash(to));
     const auto put = [&out](char op, qsizetype n) {
         if (n == 0)
             return;
@@ -357,7 +332,8 @@ std::optional<QByteArray> appliedDelta(QByteArrayView from, QByteArrayView delta
     if (!fromSize || !toSize || !fromCheck || !toCheck)
         return std::nullopt;
     // What it makes is at most the content and the inserted bytes together.
-    if (*fromSize != from.size() || *toSize > from.size() + in.left() || *fromCheck != hashOf(from))
+    if (*fromSize != from.size() || *toSize > from.size() + in.left() ||
+        *fromCheck != contentHash(from))
         return std::nullopt;
     QByteArray out;
     out.reserve(*toSize);
@@ -383,7 +359,7 @@ std::optional<QByteArray> appliedDelta(QByteArrayView from, QByteArrayView delta
         }
         at += *n;
     }
-    if (at != from.size() || out.size() != *toSize || hashOf(out) != *toCheck)
+    if (at != from.size() || out.size() != *toSize || contentHash(out) != *toCheck)
         return std::nullopt;
     return out;
 }

@@ -1,10 +1,13 @@
 #include "history/version_file.h"
 
-#include <QCryptographicHash>
+#include "history/content_hash.h"
+
 #include <QStringDecoder>
 
 namespace zorb {
 namespace {
+
+constexpr qsizetype digestLength = 16;
 
 constexpr QByteArrayView magicLine = "zorb versione 1";
 constexpr QLatin1StringView suffix(".zv");
@@ -47,7 +50,7 @@ std::optional<qint64> countOf(QByteArrayView text) {
 }
 
 bool isDigest(QByteArrayView text) {
-    if (text.size() != 2 * QCryptographicHash::hashLength(QCryptographicHash::Sha256))
+    if (text.size() != digestLength)
         return false;
     for (char c : text) {
         if (!isAsciiDigit(c) && !(c >= 'a' && c <= 'f'))
@@ -179,7 +182,7 @@ private:
 } // namespace
 
 QByteArray contentDigest(QByteArrayView content) {
-    return QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+    return QByteArray::number(contentHash(content), 16).rightJustified(digestLength, '0');
 }
 
 QByteArray versionFileBytes(const Version& version) {

@@ -32,8 +32,8 @@ struct Version {
     bool operator==(const Version&) const = default;
 };
 
-// A digest of a content, to tell one content from another: its SHA-256 in 64 lowercase hex
-// digits.
+// A digest of a content, to tell one content from another: its contentHash in 16 lowercase
+// hex digits.
 QByteArray contentDigest(QByteArrayView content);
 
 // The bytes of a version's file: a header of text lines naming every field and a digest of

@@ -71,8 +71,6 @@ ImportPlan importPlan(const Statement& statement, QByteArrayView registerFile, d
     ImportPlan plan;
     plan.newestFirst = isNewestFirst(statement);
     plan.rows.reserve(statement.rows.size());
-    std::vector<Keyed> rowsByKey;
-    rowsByKey.reserve(statement.rows.size());
     for (const StatementRow& row : statement.rows) {
         PlannedRow planned;
         const ImportedMovement movement = importedMovement(row, rate);
@@ -82,10 +80,26 @@ ImportPlan importPlan(const Statement& statement, QByteArrayView registerFile, d
         } else if (movement.record.isEmpty()) {
             planned.state = PlannedState::Error;
             planned.error = movement.error;
-        } else if (const std::optional<MatchKey> key = matchKeyOf(movement.record)) {
-            rowsByKey.push_back({*key, plan.rows.size()});
         }
         plan.rows.append(planned);
+    }
+    return plannedAgain(plan, registerFile);
+}
+
+ImportPlan plannedAgain(const ImportPlan& shown, QByteArrayView registerFile) {
+    ImportPlan plan = shown;
+    std::vector<Keyed> rowsByKey;
+    rowsByKey.reserve(plan.rows.size());
+    for (qsizetype i = 0; i < plan.rows.size(); ++i) {
+        PlannedRow& planned = plan.rows[i];
+        if (planned.state == PlannedState::NotBooked || planned.state == PlannedState::Error)
+            continue;
+        planned.state = PlannedState::New;
+        planned.registerMovement = 0;
+        if (planned.record.isEmpty())
+            continue;
+        if (const std::optional<MatchKey> key = matchKeyOf(planned.record))
+            rowsByKey.push_back({*key, i});
     }
     std::sort(rowsByKey.begin(), rowsByKey.end());
 

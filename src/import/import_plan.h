@@ -46,6 +46,10 @@ inline constexpr int maybePresentDays = 3;
 ImportPlan importPlan(const Statement& statement, QByteArrayView registerFile,
                       double rate = lirePerEuro);
 
+// The rows of a plan made earlier set against the register as it is now: the same records,
+// without making them again.
+ImportPlan plannedAgain(const ImportPlan& shown, QByteArrayView registerFile);
+
 // The records of the chosen rows, oldest first: in the statement's order, turned round when it
 // is newest first.
 QList<QByteArray> recordsToImport(const ImportPlan& plan);

@@ -89,7 +89,7 @@ ImportWrite writeImport(Clock& clock, const QString& bankFile, const ImportPrevi
     QByteArray bytes;
     if (const QString failure = registerBytes(bankFile, bytes); !failure.isEmpty())
         return {{failure}};
-    ImportPlan plan = importPlan(shown.statement, bytes);
+    ImportPlan plan = plannedAgain(shown.plan, bytes);
     int count = 0;
     for (qsizetype i = 0; i < plan.rows.size(); ++i) {
         PlannedRow& row = plan.rows[i];

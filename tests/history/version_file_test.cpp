@@ -18,9 +18,10 @@ Version sample() {
     return v;
 }
 
-TEST(VersionFile, ContentDigestIsTheHexSha256) {
-    EXPECT_EQ(contentDigest(""),
-              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+// The digests are on disk: they may not change from one build to the next.
+TEST(VersionFile, ContentDigestIsSixteenHexDigitsThatStayTheSame) {
+    EXPECT_EQ(contentDigest(""), "0000000000000000");
+    EXPECT_EQ(contentDigest("I0GO00002\n"), "117bfb2782ab36b3");
     EXPECT_NE(contentDigest("a\n"), contentDigest("a\r\n"));
 }
 
