@@ -152,7 +152,7 @@ const QString& Registers::file(int movements) {
 zorb::MainWindow& Registers::window(int movements) {
     if (!window_ || windowSize_ != movements) {
         window_.reset();
-        window_ = startOnBankFile({dialogs_, clock_, serial_, printer_}, file(movements));
+        window_ = startOnBankFile({dialogs_, clock_, serial_, printer_, phone_}, file(movements));
         windowSize_ = movements;
     }
     return *window_;

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/phone_handler.h"
 #include "platform/printer.h"
 #include "platform/serial_line.h"
 
@@ -49,6 +50,7 @@ private:
     zorb::MessageBoxDialogs dialogs_;
     zorb::SystemClock clock_;
     zorb::SystemSerialLine serial_;
+    zorb::DesktopPhoneHandler phone_; // never dials here
     zorb::SystemPrinter printer_;
     std::unique_ptr<zorb::MainWindow> window_;
     int windowSize_ = 0;

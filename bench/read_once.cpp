@@ -3,6 +3,7 @@
 #include "platform/application_setup.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/phone_handler.h"
 #include "platform/printer.h"
 #include "platform/serial_line.h"
 
@@ -55,9 +56,10 @@ int main(int argc, char** argv) {
     zorb::MessageBoxDialogs dialogs;
     zorb::SystemClock clock;
     zorb::SystemSerialLine serial;
+    zorb::DesktopPhoneHandler phone; // never dials here
     zorb::SystemPrinter printer;
     // Start-up reads the register and lets the window catch up once.
-    const auto window = startOnBankFile({dialogs, clock, serial, printer}, bankFile);
+    const auto window = startOnBankFile({dialogs, clock, serial, printer, phone}, bankFile);
     if (peakMemory) {
         rusage usage{};
         if (getrusage(RUSAGE_SELF, &usage) != 0) {

@@ -5,6 +5,7 @@
 #include "platform/application_setup.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/phone_handler.h"
 #include "platform/printer.h"
 #include "platform/serial_line.h"
 
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
     zorb::SystemClock clock;
     zorb::SystemSerialLine serial;
     zorb::SystemPrinter printer;
-    zorb::MainWindow window({dialogs, clock, serial, printer});
+    zorb::DesktopPhoneHandler phone;
+    zorb::MainWindow window({dialogs, clock, serial, printer, phone});
     zorb::wireWindow(window);
     window.show();
     return app.exec();

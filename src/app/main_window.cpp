@@ -110,7 +110,7 @@ QSize clientTwips(const QWidget& window) {
 
 MainWindow::MainWindow(Services services)
     : dialogs(services.dialogs), clock(services.clock), serial(services.serial),
-      printer(services.printer) {
+      printer(services.printer), phone(services.phone) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zorb by Q. Vasen"));
     setWindowIcon(zorbIcon());

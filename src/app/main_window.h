@@ -20,6 +20,7 @@ class DriveList;
 class FileList;
 class Grid;
 class MemoBox;
+class PhoneHandler;
 class Printer;
 class SerialLine;
 class TextBox;
@@ -29,6 +30,7 @@ struct Services {
     Clock& clock;
     SerialLine& serial;
     Printer& printer;
+    PhoneHandler& phone; // the desktop's telephone, for the port "tel"
 };
 
 // The one window: every control under its own name, the shared state and the services.
@@ -42,6 +44,7 @@ public:
     Clock& clock;
     SerialLine& serial;
     Printer& printer;
+    PhoneHandler& phone;
     SharedState state;
 
     // Asked before the window closes; the close goes ahead only when it answers true.

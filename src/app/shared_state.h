@@ -45,6 +45,8 @@ struct SharedState {
     int callDialled = 0; // 1 after the first dial that went out
     QDateTime callStart; // when the last call was dialled
     QString callLogLine; // its log line, begun at the dial and ended when logged
+    // The last dial went to the desktop's telephone handler and "off" has not released it.
+    bool callOnDesktop = false;
     // A second "salva" during the first one's notice (a double click) must not log again.
     bool loggingCall = false;
 

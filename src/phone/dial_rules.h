@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 namespace zorb {
 
@@ -17,5 +18,14 @@ QByteArray dialCommand(const QString& number);
 
 // The reset that frees the line for the telephone.
 QByteArray modemResetCommand();
+
+// Whether the configured port is "tel", in any case: the desktop's telephone handler stands
+// in for the modem. No serial port has that name.
+bool isTelephonePort(const QString& port);
+
+// The tel: URL (RFC 3966) of the number box: its digits, "*" and "#" in their order, and a "+"
+// only as the first character. Nothing else of the box reaches the URL, so no text in it can
+// give another scheme or add parts. Empty when none of them is left.
+QUrl telephoneUrl(const QString& number);
 
 } // namespace zorb

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/drag_panel.h"
+#include "platform/phone_handler.h"
 #include "platform/serial_line.h"
 #include "platform/text_box.h"
 
@@ -34,12 +35,10 @@ void addPrefix(MainWindow& w, const QString& prefix) {
         w.Text8->setText(number);
 }
 
-void dialNumber(MainWindow& w) {
-    SharedState& s = w.state;
-    hideLogButtons(w);
-    const QString number = w.Text8->text();
-    if (number.isEmpty())
-        return;
+namespace {
+
+bool dialOnModem(MainWindow& w, const QString& number) {
+    const SharedState& s = w.state;
     // Every step is tried even after one fails, and any failure is reported once.
     SerialLine& line = w.serial;
     bool ok = !line.isOpen() || line.close();
@@ -47,18 +46,48 @@ void dialNumber(MainWindow& w) {
     ok = line.setPort(s.workStrings[12]) && ok;
     ok = line.open() && ok;
     ok = line.write(dialCommand(number)) && ok;
-    if (!ok) {
+    if (!ok)
         w.dialogs.showOk(QStringLiteral("ZORB"),
                          QStringLiteral("Attenzione ! Errore nei settaggi della com ! ") +
                              s.workStrings[11] + QStringLiteral(" com ") + s.workStrings[12],
                          DialogIcon::None);
-        return;
+    return ok;
+}
+
+bool dialOnDesktop(MainWindow& w, const QString& number) {
+    const QUrl url = telephoneUrl(number);
+    if (url.isEmpty()) {
+        showFailure(w, QStringLiteral("Nel numero non c'e' nulla da chiamare !"));
+        return false;
     }
+    if (!w.phone.dial(url)) {
+        showFailure(w, QStringLiteral("Nessun programma del desktop chiama i numeri (tel:), "
+                                      "chiamata non fatta !"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void dialNumber(MainWindow& w) {
+    SharedState& s = w.state;
+    hideLogButtons(w);
+    const QString number = w.Text8->text();
+    if (number.isEmpty())
+        return;
+    // A new dial ends the last one, as closing the port does for the modem.
+    s.callOnDesktop = false;
+    const bool onDesktop = isTelephonePort(s.workStrings[12]);
+    if (!(onDesktop ? dialOnDesktop(w, number) : dialOnModem(w, number)))
+        return;
+    s.callOnDesktop = onDesktop;
     s.callDialled = 1;
     s.callStart = w.clock.now();
     s.callLogLine = dialStamp(s.callStart);
     w.clock.letEventsRun();
-    s.messageText = QStringLiteral("Alza la cornetta ! ed invio a fine");
+    s.messageText = onDesktop ? QStringLiteral("Chiamata passata al telefono ! invio a fine")
+                              : QStringLiteral("Alza la cornetta ! ed invio a fine");
     showStatus(w);
     w.Command19->setFocus();
 }
@@ -66,25 +95,32 @@ void dialNumber(MainWindow& w) {
 void releaseModem(MainWindow& w) {
     SharedState& s = w.state;
     SerialLine& line = w.serial;
-    if (s.callDialled != 1 || !line.isOpen()) {
+    const bool onModem = line.isOpen();
+    if (s.callDialled != 1 || !(onModem || s.callOnDesktop)) {
         hideMessage(w);
         return;
     }
-    const bool reset = line.write(modemResetCommand());
-    w.clock.letEventsRun();
-    // The port stays open through the message's time: another "off" meanwhile resets again.
-    if (reset)
-        showNotice(w, QStringLiteral("Chiusura linea modem"));
-    else
-        showFailure(w, QStringLiteral("Errore sulla porta del modem: atz0 non inviato, la "
-                                      "linea puo' restare impegnata !"));
+    // The desktop's telephone has no line to free: its call ends there, "off" only ends the
+    // dial here, so that the call can be logged.
+    s.callOnDesktop = false;
+    if (onModem) {
+        const bool reset = line.write(modemResetCommand());
+        w.clock.letEventsRun();
+        // The port stays open through the message's time: another "off" meanwhile resets
+        // again.
+        if (reset)
+            showNotice(w, QStringLiteral("Chiusura linea modem"));
+        else
+            showFailure(w, QStringLiteral("Errore sulla porta del modem: atz0 non inviato, la "
+                                          "linea puo' restare impegnata !"));
+    }
     w.Command24->show();
     w.Command31->show();
     const QString status = QStringLiteral("A fine telefonata Salva o annulla !");
     s.messageText = status;
     showStatus(w);
     w.Command24->setFocus();
-    if (!line.close()) {
+    if (onModem && !line.close()) {
         showFailure(w, QStringLiteral("Errore sulla porta del modem: la porta non si e' chiusa !"));
         s.messageText = status;
         showStatus(w);

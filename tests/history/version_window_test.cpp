@@ -136,7 +136,7 @@ TEST_F(VersionWindowTest, ChangesAreTakenBackNewestFirstAndBroughtBackInTheirOrd
 TEST_F(VersionWindowTest, AChangeIsTakenBackAfterTheProgramIsStartedAgain) {
     const QByteArray before = bank();
     save("10/12/26", "spesa", "-5000");
-    window = std::make_unique<MainWindow>(Services{dialogs, clock, serial, printer});
+    window = std::make_unique<MainWindow>(Services{dialogs, clock, serial, printer, phone});
     wireWindow(*window);
     start();
     run("Annulla");

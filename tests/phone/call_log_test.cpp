@@ -59,6 +59,23 @@ TEST_F(CallLogTest, TheLoggedLineHoldsStampDurationAndEntry) {
     }
 }
 
+TEST_F(CallLogTest, ACallThroughTheDesktopIsLoggedAsThroughTheModem) {
+    for (const QString& port : {modem.device(), QStringLiteral("tel")}) {
+        SCOPED_TRACE(port.toStdString());
+        QFile::remove(QStringLiteral("zorb.log"));
+        window->state.workStrings[12] = port;
+        clock.current = QDateTime(QDate(2001, 3, 5), QTime(14, 22, 41));
+        selectInTextBox(QStringLiteral("Rossi Mario 06 1234 5678"), 12, 12);
+        logCallAfter(155);
+        EXPECT_EQ(notebook(QStringLiteral("zorb.log")),
+                  QByteArray("Mon 05/03/01 14:22 02:35 0612345678 Rossi Mario 06 1234 5678\r\n"));
+        EXPECT_TRUE(messages.contains(QStringLiteral("Chiamata salvata su zorb.log !")));
+        EXPECT_TRUE(redMessages.isEmpty());
+        EXPECT_FALSE(visible(window->Command24));
+    }
+    EXPECT_EQ(phone.dialled, QStringList{"tel:0612345678"});
+}
+
 TEST_F(CallLogTest, ADoubleClickOnSalvaLogsTheCallOnce) {
     openCallWindow(QStringLiteral("0612345678"));
     click(window->Command18);

@@ -1,3 +1,4 @@
+#include "config/configuration.h"
 #include "phone/call_log_lines.h"
 #include "phone/phone_fixture.h"
 #include "platform/click_label.h"
@@ -115,6 +116,7 @@ TEST_F(DialerTest, APortThatFailsGivesTheSettingsBox) {
         {QStringLiteral("9600,n,8,1"), QStringLiteral("/dev/zorb-no-such-port")},
         {QStringLiteral("9600,x,8,1"), modem.device()},
         {QStringLiteral("9600,n,8,1"), QStringLiteral("COM1")},
+        {QStringLiteral("9600,n,8,1"), QStringLiteral("tel:")}, // only "tel" is the desktop's
         {QString(), QString()}, // no serial line in the configuration
     };
     openCallWindow(QStringLiteral("0612345678"));
@@ -186,6 +188,128 @@ TEST_F(DialerTest, APortThatWillNotCloseIsReported) {
     EXPECT_EQ(redMessages, QStringList{QStringLiteral(
                                "Errore sulla porta del modem: la porta non si e' chiusa !")});
     EXPECT_EQ(shownMessage(), QStringLiteral("A fine telefonata Salva o annulla !"));
+    EXPECT_TRUE(visible(window->Command24));
+}
+
+TEST_F(DialerTest, ATelPortHandsTheNumberToTheDesktop) {
+    struct Case {
+        const char* port;
+        const char* typed; // what the number box holds before the prefixes, when not the pick
+        QList<ClickLabel*> prefixes;
+        const char* url;
+    };
+    const Case cases[] = {
+        {"tel", nullptr, {}, "tel:0612345678"},
+        {"TEL", nullptr, {window->Label15, window->Label6}, "tel:0039*67%230612345678"},
+        {"Tel", "+39 06 1234-5678 (casa)", {}, "tel:+390612345678"},
+        {"tel", "06\r\nath1\t2 ?x=3#4", {}, "tel:06123%234"},
+    };
+    window->Label6->setText(QStringLiteral("0039"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        phone.dialled.clear();
+        window->state.workStrings[12] = QString::fromLatin1(c.port);
+        openCallWindow(QStringLiteral("0612345678"));
+        if (c.typed)
+            window->Text8->setText(QString::fromLatin1(c.typed));
+        for (ClickLabel* prefix : c.prefixes)
+            click(prefix);
+        clock.current = clock.current.addSecs(60);
+        click(window->Command18);
+        EXPECT_EQ(phone.dialled, QStringList{QString::fromLatin1(c.url)});
+        EXPECT_FALSE(window->serial.isOpen());
+        EXPECT_EQ(modem.received(), QByteArray());
+        EXPECT_EQ(window->state.callDialled, 1);
+        EXPECT_EQ(window->state.callStart, clock.current);
+        EXPECT_EQ(window->state.callLogLine, dialStamp(clock.current));
+        EXPECT_EQ(shownMessage(), QStringLiteral("Chiamata passata al telefono ! invio a fine"));
+        EXPECT_TRUE(window->Command19->hasFocus());
+
+        // Nothing to free: "off" goes straight to logging, without the modem's notice.
+        messages.clear();
+        QTest::keyClick(window->Command19, Qt::Key_Return);
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_TRUE(visible(window->Command24));
+        EXPECT_TRUE(visible(window->Command31));
+        EXPECT_TRUE(window->Command24->hasFocus());
+        EXPECT_EQ(shownMessage(), QStringLiteral("A fine telefonata Salva o annulla !"));
+        EXPECT_EQ(modem.received(), QByteArray());
+        // Released: "off" again only hides the message line.
+        click(window->Command19);
+        EXPECT_EQ(shownMessage(), QString());
+        EXPECT_EQ(phone.dialled.size(), 1);
+        click(window->Command31);
+    }
+}
+
+TEST_F(DialerTest, TheTelPortIsReadFromZorbCfg) {
+    dir.write(QStringLiteral("zorb.cfg"), ":9600,n,8,1 * tel \r\n");
+    loadConfiguration(*window);
+    openCallWindow(QStringLiteral("0612345678"));
+    click(window->Command18);
+    EXPECT_EQ(phone.dialled, QStringList{"tel:0612345678"});
+    EXPECT_EQ(modem.received(), QByteArray());
+}
+
+TEST_F(DialerTest, ATelDialThatGoesNowhereIsSaidInRed) {
+    struct Case {
+        bool answers;
+        const char* number;
+        qsizetype asked; // how many URLs reached the handler
+        const char* red;
+    };
+    const Case cases[] = {
+        {false, "0612345678", 1,
+         "Nessun programma del desktop chiama i numeri (tel:), chiamata non fatta !"},
+        {true, "casa - ()", 0, "Nel numero non c'e' nulla da chiamare !"},
+    };
+    window->state.workStrings[12] = QStringLiteral("tel");
+    openCallWindow(QStringLiteral("0612345678"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        phone.answers = c.answers;
+        phone.dialled.clear();
+        redMessages.clear();
+        window->Text8->setText(QString::fromLatin1(c.number));
+        click(window->Command18); // an unexpected box would fail the test
+        EXPECT_EQ(phone.dialled.size(), c.asked);
+        EXPECT_EQ(redMessages, QStringList{QString::fromLatin1(c.red)});
+        EXPECT_EQ(window->state.callDialled, 0);
+        EXPECT_EQ(shownMessage(), QString());
+        click(window->Command19);
+        EXPECT_FALSE(visible(window->Command24));
+        click(window->Command21);
+        EXPECT_FALSE(QFile::exists(QStringLiteral("zorb.log")));
+        openCallWindow(QStringLiteral("0612345678"));
+    }
+}
+
+TEST_F(DialerTest, ATelCallIsDialledAgainOrClosedAsAModemCall) {
+    window->state.workStrings[12] = QStringLiteral("tel");
+    openCallWindow(QStringLiteral("0612345678"));
+    click(window->Command18);
+    clock.current = clock.current.addSecs(40);
+    click(window->Command18);
+    EXPECT_EQ(phone.dialled, (QStringList{"tel:0612345678", "tel:0612345678"}));
+    EXPECT_EQ(window->state.callStart, clock.current);
+
+    click(window->Command21);
+    EXPECT_FALSE(visible(window->Picture1));
+    EXPECT_FALSE(visible(window->Command24));
+    EXPECT_EQ(shownMessage(), QString());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("zorb.log")));
+    EXPECT_EQ(modem.received(), QByteArray());
+}
+
+TEST_F(DialerTest, AModemStillDiallingIsResetAfterTheSwitchToTel) {
+    openCallWindow(QStringLiteral("0612345678"));
+    click(window->Command18);
+    window->state.workStrings[12] = QStringLiteral("tel"); // the configuration saved meanwhile
+    click(window->Command18);
+    EXPECT_EQ(phone.dialled, QStringList{"tel:0612345678"});
+    click(window->Command19);
+    EXPECT_EQ(modem.received(), QByteArray("atdt0612345678\r\natz0\r\n"));
+    EXPECT_FALSE(window->serial.isOpen());
     EXPECT_TRUE(visible(window->Command24));
 }
 

@@ -35,6 +35,37 @@ TEST(DialRules, TheDialCommandCarriesNoControlCharacter) {
     EXPECT_EQ(modemResetCommand(), QByteArray("atz0\r\n"));
 }
 
+TEST(DialRules, OnlyTelIsTheDesktopsTelephone) {
+    for (const char* port : {"tel", "TEL", "Tel"})
+        EXPECT_TRUE(isTelephonePort(QString::fromLatin1(port))) << port;
+    for (const char* port : {"", "1", "/dev/ttyUSB0", "tel:", " tel", "tel1", "/dev/tel"})
+        EXPECT_FALSE(isTelephonePort(QString::fromLatin1(port))) << port;
+}
+
+TEST(DialRules, TheTelUrlHoldsOnlyWhatANumberMayHold) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0612345678", "tel:0612345678"},
+        {"*67#0612345678", "tel:*67%230612345678"},
+        {"+39 06 1234-5678", "tel:+390612345678"},
+        {"0039+06(123).45", "tel:00390612345"},
+        {"06\r\nath1\t2", "tel:0612"},
+        // Nothing in the box can make it another URL or add a part to it.
+        {"javascript:alert(1)", "tel:1"},
+        {"//evil.example/06?x=1#2", "tel:061%232"},
+        {"%2F06;phone-context=3", "tel:2063"},
+        {"tel:06@host", "tel:06"},
+        {"\u0661\u06623", "tel:3"},
+    };
+    for (const auto& [number, url] : cases) {
+        const QUrl made = telephoneUrl(QString::fromUtf8(number));
+        EXPECT_EQ(made.toString(QUrl::FullyEncoded), QString::fromLatin1(url)) << number;
+        EXPECT_EQ(made.scheme(), QStringLiteral("tel")) << number;
+        EXPECT_FALSE(made.hasQuery() || made.hasFragment() || !made.host().isEmpty()) << number;
+    }
+    for (const char* number : {"", "abc", "+", "- ()"})
+        EXPECT_TRUE(telephoneUrl(QString::fromLatin1(number)).isEmpty()) << number;
+}
+
 TEST(CallLogLines, TheDialStampHasNineteenCharacters) {
     const std::pair<QDateTime, const char*> cases[] = {
         {QDateTime(QDate(2001, 3, 5), QTime(14, 22, 59)), "Mon 05/03/01 14:22 "},

@@ -7,7 +7,7 @@
 namespace zorb::test {
 
 WindowTest::WindowTest()
-    : window(std::make_unique<MainWindow>(Services{dialogs, clock, serial, printer})) {
+    : window(std::make_unique<MainWindow>(Services{dialogs, clock, serial, printer, phone})) {
     wireWindow(*window);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/serial_line.h"
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
+#include "support/recorded_phone_handler.h"
 #include "support/recorded_printer.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -32,6 +33,7 @@ protected:
     FakeClock clock;
     SerialLineWithFaults serial; // tests point its port at a pseudo-terminal
     RecordedPrinter printer;
+    RecordedPhoneHandler phone;
     std::unique_ptr<MainWindow> window;
 };
 
