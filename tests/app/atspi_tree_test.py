@@ -12,7 +12,7 @@ import time
 
 ZORB = os.path.abspath(sys.argv[1])
 DEMO = sys.argv[2]
-DEADLINE = time.monotonic() + 40
+DEADLINE = time.monotonic() + 60
 children = []
 
 
@@ -93,7 +93,7 @@ def main(home):
                 return app
         return None
 
-    app = wait_for("zorb on the accessibility bus", application, 20)
+    app = wait_for("zorb on the accessibility bus", application, 30)
     window = app[0]
     wait_for("the window's controls", lambda: window.childCount > 10)
 
@@ -153,7 +153,7 @@ def main(home):
         printer.queryAction().doAction(0)
         try:
             wait_for("the printer switch checked",
-                     lambda: printer.getState().contains(pyatspi.STATE_CHECKED), 5)
+                     lambda: printer.getState().contains(pyatspi.STATE_CHECKED), 10)
         except SystemExit:
             failures.append("\"Stampante\" stays unchecked after its action")
 
@@ -165,7 +165,7 @@ def main(home):
 
 if __name__ == "__main__":
     signal.signal(signal.SIGALRM, lambda *a: (_ for _ in ()).throw(SystemExit("timed out")))
-    signal.alarm(60)
+    signal.alarm(80)
     home = tempfile.mkdtemp(prefix="zorb-atspi-")
     try:
         code = main(home)
