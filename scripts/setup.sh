@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libbenchmark-dev poppler-utils
   libzip-dev libxlsxwriter-dev
   fonts-liberation fonts-dejavu-core
+  xvfb dbus at-spi2-core python3-pyatspi
 )
 
 # The tools the benchmarks are timed beside; bench/run adds them to the packages, ./test does

@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 #include "text/text_listing.h"
 
+#include <QAbstractScrollArea>
 #include <QHash>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -65,66 +66,94 @@ private:
     QSet<QWidget*> hiders_;
 };
 
+// The help texts of the controls by number, in bank and in text mode.
+struct HelpChoice {
+    QWidget* control;
+    int bankIndex;
+    int textIndex;
+};
+
+QList<HelpChoice> helpChoices(MainWindow& w) {
+    return {
+        {w.Command1, 1, 31},
+        {w.Command4, 2, 2},
+        {w.Command11, 3, 3},
+        {w.Command12, 3, 3},
+        {w.Command2, 4, 4},
+        {w.Command6, 5, 5},
+        {w.Label3, 6, 6},
+        {w.Command3, 7, 16},
+        {w.Command10, 8, 8},
+        {w.Command15, 8, 8},
+        {w.Command16, 8, 8},
+        {w.Command8, 9, 9},
+        {w.Label4, 10, 10},
+        {w.Text5, 11, 11},
+        {w.Label1, 12, 15},
+        {w.Command14, 13, 15},
+        {w.Command13, 14, 15},
+        {w.Label2, 17, 17},
+        {w.Text3, 21, 18},
+        {w.Command29, 19, 19},
+        {w.Command30, 19, 19},
+        {w.Command25, 20, 20},
+        {w.Command22, 22, 24},
+        {w.Command23, 23, 23},
+        {w.Grid1->viewport(), 25, 26},
+        {w.Text4, 27, 28},
+        {w.Command35, 29, 29},
+        {w.Label5, 30, 30},
+        {w.Command34, 32, 32},
+        {w.Command36, 33, 33},
+        {w.Command37, 34, 34},
+        {w.List2->viewport(), 35, 35},
+        {w.List3->viewport(), 35, 35},
+        {w.Command5, 36, 36},
+        {w.Command9, 36, 36},
+        {w.Picture1, 37, 37},
+        {w.Label6, 38, 38},
+        {w.Label9, 38, 38},
+        {w.Label13, 38, 38},
+        {w.Command21, 39, 39},
+        {w.Command18, 40, 40},
+        {w.Text8, 41, 41},
+        {w.Command19, 42, 42},
+        {w.Command20, 43, 43},
+        {w.Command24, 44, 44},
+        {w.Command31, 45, 45},
+        {&w, 46, 46},
+        {w.Picture3, 46, 46},
+        {w.Label8, 47, 47},
+    };
+}
+
 void installHelpChoices(MainWindow& w) {
     auto* h = new HelpChooser(w);
-    h->choose(w.Command1, 1, 31);
-    h->choose(w.Command4, 2);
-    h->choose(w.Command11, 3);
-    h->choose(w.Command12, 3);
-    h->choose(w.Command2, 4);
-    h->choose(w.Command6, 5);
-    h->choose(w.Label3, 6);
-    h->choose(w.Command3, 7, 16);
-    h->choose(w.Command10, 8);
-    h->choose(w.Command15, 8);
-    h->choose(w.Command16, 8);
-    h->choose(w.Command8, 9);
-    h->choose(w.Label4, 10);
-    h->choose(w.Text5, 11);
-    h->choose(w.Label1, 12, 15);
-    h->choose(w.Command14, 13, 15);
-    h->choose(w.Command13, 14, 15);
-    h->choose(w.Label2, 17);
-    h->choose(w.Text3, 21, 18);
-    h->choose(w.Command29, 19);
-    h->choose(w.Command30, 19);
-    h->choose(w.Command25, 20);
-    h->choose(w.Command22, 22, 24);
-    h->choose(w.Command23, 23);
-    h->choose(w.Grid1->viewport(), 25, 26);
-    h->choose(w.Text4, 27, 28);
-    h->choose(w.Command35, 29);
-    h->choose(w.Label5, 30);
-    h->choose(w.Command34, 32);
-    h->choose(w.Command36, 33);
-    h->choose(w.Command37, 34);
-    h->choose(w.List2->viewport(), 35);
-    h->choose(w.List3->viewport(), 35);
-    h->choose(w.Command5, 36);
-    h->choose(w.Command9, 36);
-    h->choose(w.Picture1, 37);
-    h->choose(w.Label6, 38);
-    h->choose(w.Label9, 38);
-    h->choose(w.Label13, 38);
-    h->choose(w.Command21, 39);
-    h->choose(w.Command18, 40);
-    h->choose(w.Text8, 41);
-    h->choose(w.Command19, 42);
-    h->choose(w.Command20, 43);
-    h->choose(w.Command24, 44);
-    h->choose(w.Command31, 45);
-    h->choose(&w, 46);
-    h->choose(w.Picture3, 46);
-    h->choose(w.Label8, 47);
+    for (const HelpChoice& c : helpChoices(w))
+        h->choose(c.control, c.bankIndex, c.textIndex);
     h->hideOver(w.Picture5);
     h->hideOver(w.Dir1->viewport());
     h->hideOver(w.File1->viewport());
+}
+
+// A viewport's help describes its scroll area, the control a screen reader meets.
+QWidget* describedControl(QWidget* control) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(control->parentWidget());
+    return area && area->viewport() == control ? area : control;
 }
 
 } // namespace
 
 void initHelpTexts(MainWindow& w) {
     w.state.helpTexts = initialHelpTexts();
+    describeControls(w);
+}
+
+void describeControls(MainWindow& w) {
+    const bool textMode = w.state.fileMode != 0;
+    for (const HelpChoice& c : helpChoices(w))
+        describedControl(c.control)->setAccessibleDescription(
+            w.state.helpTexts.value(textMode ? c.textIndex : c.bankIndex));
 }
 
 void showHelp(MainWindow& w) {

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/accessible_names.h"
 #include "app/title_text.h"
 #include "platform/click_label.h"
 #include "platform/clock.h"
@@ -241,6 +242,8 @@ MainWindow::MainWindow(Services services)
     Text6->raise();
     Picture5->raise();
     Text2->raise();
+
+    setUpAccessibility(*this);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

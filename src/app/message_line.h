@@ -20,6 +20,8 @@ void showFailure(MainWindow& w, const QString& text);
 
 // The help line.
 void initHelpTexts(MainWindow& w);
+// Each control's help text of the current mode as its accessible description.
+void describeControls(MainWindow& w);
 void showHelp(MainWindow& w);
 void toggleHelp(MainWindow& w);
 void hideHelpLine(MainWindow& w);

@@ -1,5 +1,6 @@
 #include "app/mode_switch.h"
 
+#include "app/accessible_names.h"
 #include "app/main_window.h"
 #include "app/message_line.h"
 #include "app/quick_files.h"
@@ -79,6 +80,8 @@ void switchMode(MainWindow& w) {
     showListOfMode(w);
     // The layouts put the grid at its design size; it fills the window again at once.
     fitGrid(w);
+    nameControls(w);
+    describeControls(w);
 }
 
 } // namespace zorb

@@ -1,5 +1,8 @@
 #include "platform/click_label.h"
 
+#include "platform/click_label_accessible.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 
 namespace zorb {
@@ -7,6 +10,26 @@ namespace zorb {
 ClickLabel::ClickLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
     // Captions come from files too; a "<b>" there is text, not formatting.
     setTextFormat(Qt::PlainText);
+    installClickLabelAccessibility(this);
+}
+
+void ClickLabel::makeSwitch(std::function<bool()> isOn) {
+    isOn_ = std::move(isOn);
+    // Queued: the handlers connected to the click change the state first.
+    connect(
+        this, &ClickLabel::clicked, this,
+        [this] {
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent event(this, changed);
+            QAccessible::updateAccessibility(&event);
+        },
+        Qt::QueuedConnection);
+}
+
+void ClickLabel::click() {
+    emit pressed();
+    emit clicked();
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {

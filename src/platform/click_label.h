@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <functional>
 
 namespace zorb {
 
@@ -9,6 +10,15 @@ class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickLabel(const QString& caption, QWidget* parent = nullptr);
+
+    // A label that switches something on and off: assistive tools hear a toggle button,
+    // checked while isOn answers true. Set before the label is first shown.
+    void makeSwitch(std::function<bool()> isOn);
+    bool isSwitch() const { return bool(isOn_); }
+    bool isOn() const { return isOn_ && isOn_(); }
+
+    // The click an assistive tool asks for, as a mouse click would give it.
+    void click();
 
 signals:
     void pressed(); // before the click, as a button's
@@ -20,6 +30,7 @@ protected:
 
 private:
     bool pressed_ = false;
+    std::function<bool()> isOn_;
 };
 
 } // namespace zorb

@@ -1,0 +1,158 @@
+#include "app/accessible_names.h"
+#include "app/mode_switch.h"
+#include "bank/entry/currency_switch.h"
+#include "bank/printing.h"
+#include "platform/click_label.h"
+#include "platform/grid.h"
+#include "platform/text_box.h"
+#include "support/window_fixture.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QHash>
+#include <QRegularExpression>
+
+namespace zorb::test {
+namespace {
+
+using AccessibilityTest = WindowTest;
+
+QAccessibleInterface* accessibleOf(QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w);
+}
+
+// Every control the window declares, by the spec's naming, wherever it sits.
+QList<QWidget*> controlsOf(MainWindow& w) {
+    static const QRegularExpression controlName(
+        QStringLiteral("^(Command|Text|Label|Picture|List|Grid|Dir|File|Drive)\\d+$"));
+    QList<QWidget*> controls;
+    for (QWidget* c : w.findChildren<QWidget*>())
+        if (controlName.match(c->objectName()).hasMatch())
+            controls.append(c);
+    return controls;
+}
+
+// In both modes: every control has a name, unique among the controls of its panel.
+TEST_F(AccessibilityTest, EveryControlHasANameOfItsOwnInItsPanel) {
+    start();
+    for (const char* mode : {"banca", "testi"}) {
+        const QList<QWidget*> controls = controlsOf(*window);
+        EXPECT_EQ(controls.size(), 62) << mode;
+        QHash<QPair<QWidget*, QString>, QString> seen;
+        for (QWidget* c : controls) {
+            const QString name = accessibleOf(c)->text(QAccessible::Name);
+            EXPECT_FALSE(name.trimmed().isEmpty()) << qPrintable(c->objectName()) << " " << mode;
+            const auto key = qMakePair(c->parentWidget(), name);
+            EXPECT_FALSE(seen.contains(key))
+                << qPrintable(c->objectName()) << " and " << qPrintable(seen.value(key))
+                << " are both \"" << qPrintable(name) << "\" in " << mode;
+            seen.insert(key, c->objectName());
+        }
+        switchMode(*window);
+    }
+    for (const AccessibleName& n : accessibleNames())
+        EXPECT_NE(window->findChild<QWidget*>(QLatin1String(n.control)), nullptr) << n.control;
+}
+
+TEST_F(AccessibilityTest, BoxesAndOneLetterButtonsSayWhatTheyAre) {
+    start();
+    struct Case {
+        QWidget* control;
+        const char* name;
+    } cases[] = {
+        {window->Text3, "Data"},
+        {window->Text4, "Causale"},
+        {window->Text5, "Importo"},
+        {window->Command11, "Svuota la data"},
+        {window->Command29, "Giorno successivo"},
+        {window->Command5, "Prima riga"},
+        {window->Command9, "Ultima riga"},
+        // A label keeps its caption after its name: it is what it shows.
+        {window->Label8, "Un anno indietro: gg/mm/aa"},
+        {window->Label10, "Causale max 28 caratteri"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(accessibleOf(c.control)->text(QAccessible::Name), QString::fromUtf8(c.name))
+            << qPrintable(c.control->objectName());
+    switchMode(*window);
+    EXPECT_EQ(accessibleOf(window->Text3)->text(QAccessible::Name),
+              QStringLiteral("Numero del record"));
+    EXPECT_EQ(accessibleOf(window->Text4)->text(QAccessible::Name), QStringLiteral("Testo"));
+}
+
+// Each control's help text of the current mode is its description.
+TEST_F(AccessibilityTest, HelpTextsAreTheDescriptionsOfTheMode) {
+    start();
+    const QStringList& help = window->state.helpTexts;
+    struct Case {
+        QWidget* control;
+        int bank;
+        int text;
+    } cases[] = {
+        {window->Command1, 1, 31}, {window->Text3, 21, 18},  {window->Text4, 27, 28},
+        {window->Grid1, 25, 26},   {window->Label2, 17, 17}, {window->Command11, 3, 3},
+    };
+    for (int mode : {0, 1}) {
+        for (const Case& c : cases)
+            EXPECT_EQ(accessibleOf(c.control)->text(QAccessible::Description),
+                      help.value(mode == 0 ? c.bank : c.text))
+                << qPrintable(c.control->objectName()) << " mode " << mode;
+        switchMode(*window);
+    }
+}
+
+// The three switches are checkable buttons whose state follows what they switch.
+TEST_F(AccessibilityTest, SwitchesAreToggleButtonsWithTheirState) {
+    start();
+    auto checked = [](ClickLabel* l) {
+        QAccessibleInterface* a = accessibleOf(l);
+        EXPECT_EQ(a->role(), QAccessible::Button) << qPrintable(l->objectName());
+        EXPECT_TRUE(a->state().checkable) << qPrintable(l->objectName());
+        return bool(a->state().checked);
+    };
+    EXPECT_FALSE(checked(window->Label1));
+    EXPECT_FALSE(checked(window->Label2));
+    EXPECT_TRUE(checked(window->Label3));
+    EXPECT_EQ(accessibleOf(window->Label1)->text(QAccessible::Name),
+              QStringLiteral("Importi in euro"));
+
+    switchCurrency(*window);
+    togglePrinter(*window);
+    EXPECT_TRUE(checked(window->Label1));
+    EXPECT_TRUE(checked(window->Label2));
+    // The reader's own action works the switch as a click does.
+    accessibleOf(window->Label3)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(window->state.fileMode, 1);
+    EXPECT_FALSE(checked(window->Label3));
+    // Any other label stays text.
+    EXPECT_EQ(accessibleOf(window->Label4)->role(), QAccessible::StaticText);
+}
+
+// Tab walks the strip, the command row and then the grid.
+TEST_F(AccessibilityTest, TabFollowsTheReadingOrder) {
+    start();
+    const QList<QWidget*> order = readingOrder(*window);
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QWidget* next = order[i - 1]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus || next->parentWidget() == order[i - 1] ||
+               !order.contains(next))
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, order[i]) << "after " << qPrintable(order[i - 1]->objectName());
+    }
+    window->Command25->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 25 && QApplication::focusWidget(); ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited.mid(0, 25).join(' '),
+              QStringLiteral("Command25 Command29 Command30 Command11 Command12 Command22 "
+                             "Command23 Command8 Text3 Text4 Text5 Command2 Command1 Command3 "
+                             "Command4 Command5 Command13 Command14 Command9 Command10 Command15 "
+                             "Command16 Command7 Command6 Grid1"));
+}
+
+} // namespace
+} // namespace zorb::test
