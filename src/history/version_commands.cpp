@@ -49,12 +49,7 @@ QList<VersionStep> stepsOf(const FileVersions& versions) {
 qint64 recordsOf(QByteArrayView content) {
     if (isBankFile(content))
         return recordCount(content.size()) - 1;
-    LineReader reader(content);
-    LineSpan line;
-    qint64 lines = 0;
-    while (reader.next(line))
-        ++lines;
-    return lines;
+    return lineCount(content);
 }
 
 // The file changed: the program and the grid follow it.
@@ -74,6 +69,14 @@ bool changedElsewhere(const QString& file, const FileVersions& versions) {
     if (readWholeFile(file, bytes) != FileReading::Read)
         bytes.clear();
     return contentDigest(bytes) != versions.versions.back().after;
+}
+
+// The file the commands act on; none, and the user told so, before any file is chosen.
+QString versionedFileOrSay(MainWindow& w) {
+    const QString file = versionedFile(w);
+    if (file.isEmpty())
+        showNotice(w, QStringLiteral("NON hai scelto il file !"));
+    return file;
 }
 
 enum class Move { Undo, Redo };
@@ -120,11 +123,9 @@ bool restoreUnderLock(MainWindow& w, const QString& file, qint64 restored, const
 
 void moveInHistory(MainWindow& w, Move move) {
     SharedState& s = w.state;
-    const QString file = versionedFile(w);
-    if (file.isEmpty()) {
-        showNotice(w, QStringLiteral("NON hai scelto il file !"));
+    const QString file = versionedFileOrSay(w);
+    if (file.isEmpty())
         return;
-    }
     const FileVersions versions = versionsOf(file);
     const std::optional<HistoryMove> next = moveOf(move, versions);
     const Version* change = next ? versionNumbered(versions, next->change) : nullptr;
@@ -194,11 +195,9 @@ void redoCommand(MainWindow& w) {
 
 void listVersions(MainWindow& w) {
     SharedState& s = w.state;
-    const QString file = versionedFile(w);
-    if (file.isEmpty()) {
-        showNotice(w, QStringLiteral("NON hai scelto il file !"));
+    const QString file = versionedFileOrSay(w);
+    if (file.isEmpty())
         return;
-    }
     const FileVersions versions = versionsOf(file);
     if (versions.versions.isEmpty()) {
         showMessage(w, QStringLiteral("Non ci sono versioni di ") + shownName(file) +

@@ -25,15 +25,6 @@ qint64 lineNumberOf(const QString& recordBox) {
     return value >= 1 && value < 1e15 && value == std::floor(value) ? qint64(value) : 0;
 }
 
-qint64 lineCountOf(QByteArrayView bytes) {
-    LineReader reader(bytes);
-    LineSpan line;
-    qint64 count = 0;
-    while (reader.next(line))
-        ++count;
-    return count;
-}
-
 QString changeFile(Clock& clock, const QString& fileName, const QString& recordBox,
                    const Change& change, const char* description) {
     const FolderLock lock(fileName, clock);
@@ -70,7 +61,7 @@ QString appendNotebookLine(Clock& clock, const QString& fileName, const QString&
     KeptVersion kept;
     if (existed) {
         kept = keepVersion(clock, lock, bytes, bytes + line,
-                           {QStringLiteral("aggiunta la riga %1").arg(lineCountOf(bytes) + 1)});
+                           {QStringLiteral("aggiunta la riga %1").arg(lineCount(bytes) + 1)});
         if (!kept.failure.isEmpty())
             return kept.failure;
     }

@@ -54,6 +54,15 @@ bool LineReader::next(LineSpan& line) {
     return true;
 }
 
+qint64 lineCount(QByteArrayView bytes) {
+    LineReader reader(bytes);
+    LineSpan line;
+    qint64 count = 0;
+    while (reader.next(line))
+        ++count;
+    return count;
+}
+
 QByteArray storedLine(const QString& text) {
     QString line = text;
     for (QChar& c : line)

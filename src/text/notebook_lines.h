@@ -30,6 +30,9 @@ private:
     qsizetype at_ = 0;
 };
 
+// How many lines the notebook has, as the reader walks them.
+qint64 lineCount(QByteArrayView bytes);
+
 // The stored form of a line typed in the text box: Windows-1252 bytes ending with CR LF. A
 // line break pasted into the box would split the line in two, so it is stored as a blank.
 QByteArray storedLine(const QString& text);

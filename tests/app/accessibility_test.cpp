@@ -21,7 +21,7 @@ QAccessibleInterface* accessibleOf(QWidget* w) {
     return QAccessible::queryAccessibleInterface(w);
 }
 
-// Every control the window declares, by the spec's naming, wherever it sits.
+// Every control the window declares, by its object name, wherever it sits.
 QList<QWidget*> controlsOf(MainWindow& w) {
     static const QRegularExpression controlName(
         QStringLiteral("^(Command|Text|Label|Picture|List|Grid|Dir|File|Drive)\\d+$"));
