@@ -3,10 +3,11 @@
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libgtest-dev libbenchmark-dev poppler-utils
   libzip-dev libxlsxwriter-dev
   fonts-liberation fonts-dejavu-core
+  desktop-file-utils appstream
 )
 
 # The tools the benchmarks are timed beside; bench/run adds them to the packages, ./test does
