@@ -144,7 +144,7 @@ QString helpText() {
         "L'importazione scrive una riga per ogni riga dell'estratto (stato, data, causale,\n"
         "importo) e un riepilogo. Esce con 0 quando ha scritto (o con --dry-run), con 1 quando\n"
         "non ha scritto nulla per un errore (il motivo su standard error), con 2 per una riga\n"
-        "di comando sbagliata.\n");
+        "di comando sbagliata o una CARTELLA che non e' una cartella.\n");
 }
 
 QString versionText() {
