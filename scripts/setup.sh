@@ -3,11 +3,15 @@
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libgtest-dev libbenchmark-dev poppler-utils
   libzip-dev libxlsxwriter-dev
   fonts-liberation fonts-dejavu-core
+<<<<<<< HEAD
   xvfb dbus at-spi2-core python3-pyatspi
+=======
+  desktop-file-utils appstream
+>>>>>>> h-install
 )
 
 # The tools the benchmarks are timed beside; bench/run adds them to the packages, ./test does

@@ -2,6 +2,7 @@
 #include "app/wiring.h"
 #include "cli/command_line.h"
 #include "cli/command_run.h"
+#include "cli/start_folder_setup.h"
 #include "platform/application_setup.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -36,11 +37,26 @@ int main(int argc, char** argv) {
         return zorb::runCommandLine(line, clock, out, err);
     }
 
+    // The folder first: a wrong one ends here, before any window.
+    zorb::SystemClock clock;
+    const zorb::StartFolder start = zorb::startFolderOf(zorb::startPlaceOf(line.folder, line.demo));
+    if (!start.wrong.isEmpty()) {
+        std::fprintf(stderr, "zorb: %s\n", qPrintable(start.wrong));
+        return 2;
+    }
+    const zorb::StartedFolder started = zorb::enterStartFolder(start, clock);
+    if (!started.failure.isEmpty()) {
+        std::fprintf(stderr, "zorb: %s\n", qPrintable(started.failure));
+        return 1;
+    }
+    if (line.demo)
+        std::printf("I file di prova sono in %s\n", qPrintable(started.folder));
+    std::fflush(stdout);
+
     QApplication app(argc, argv);
     zorb::prepareApplication(app);
 
     zorb::MessageBoxDialogs dialogs;
-    zorb::SystemClock clock;
     zorb::SystemSerialLine serial;
     zorb::SystemPrinter printer;
     zorb::DesktopPhoneHandler phone;

@@ -19,7 +19,6 @@
 #include <QDropEvent>
 #include <QListWidget>
 #include <QMimeData>
-#include <QPainter>
 #include <QPushButton>
 #include <QUrl>
 
@@ -86,18 +85,12 @@ QListWidget* listBox(QWidget* parent, const char* name, QRect twips) {
     return place(new QListWidget(parent), name, twips);
 }
 
+// Drawn from the installed icon's SVG at build time and embedded.
 QIcon zorbIcon() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(lightGrey);
-    QPainter painter(&pixmap);
-    painter.fillRect(2, 2, 28, 28, green);
-    painter.setPen(Qt::white);
-    QFont font = windowFont();
-    font.setPixelSize(24);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("Z"));
-    return QIcon(pixmap);
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/zorb-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 // Client size in twips; nothing while the window is minimised, like the original's.

@@ -13,6 +13,62 @@ CommandLine wrong(const QString& why) {
     return line;
 }
 
+// The toolkit's options that take the next argument as their value.
+bool takesAValue(const QString& option) {
+    static const QStringList options = {QStringLiteral("style"),
+                                        QStringLiteral("stylesheet"),
+                                        QStringLiteral("platform"),
+                                        QStringLiteral("platformpluginpath"),
+                                        QStringLiteral("platformtheme"),
+                                        QStringLiteral("plugin"),
+                                        QStringLiteral("qwindowgeometry"),
+                                        QStringLiteral("qwindowicon"),
+                                        QStringLiteral("qwindowtitle"),
+                                        QStringLiteral("qmljsdebugger"),
+                                        QStringLiteral("session"),
+                                        QStringLiteral("display"),
+                                        QStringLiteral("geometry"),
+                                        QStringLiteral("name"),
+                                        QStringLiteral("title")};
+    QString name = option.mid(1);
+    if (name.startsWith(QLatin1Char('-')))
+        name.remove(0, 1);
+    return options.contains(name);
+}
+
+CommandLine windowLineOf(const QStringList& arguments) {
+    CommandLine line;
+    bool folderGiven = false;
+    bool optionsEnd = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!optionsEnd && argument == QLatin1String("--")) {
+            optionsEnd = true;
+            continue;
+        }
+        if (!optionsEnd && argument == QLatin1String("--demo")) {
+            if (line.demo)
+                return wrong(QStringLiteral("--demo e' ripetuto"));
+            line.demo = true;
+            continue;
+        }
+        if (!optionsEnd && argument.startsWith(QLatin1Char('-'))) {
+            if (takesAValue(argument))
+                ++i;
+            continue;
+        }
+        if (folderGiven)
+            return wrong(QStringLiteral("una cartella sola, non anche ") + argument);
+        if (argument.isEmpty())
+            return wrong(QStringLiteral("il nome della cartella e' vuoto"));
+        folderGiven = true;
+        line.folder = argument;
+    }
+    if (line.demo && folderGiven)
+        return wrong(QStringLiteral("--demo crea una cartella sua, senza CARTELLA"));
+    return line;
+}
+
 } // namespace
 
 CommandLine commandLineOf(const QStringList& arguments) {
@@ -23,7 +79,7 @@ CommandLine commandLineOf(const QStringList& arguments) {
                                      QStringLiteral("--into"),    QStringLiteral("--dry-run")};
     if (std::none_of(arguments.begin(), arguments.end(),
                      [](const QString& argument) { return ours.contains(argument); }))
-        return line;
+        return windowLineOf(arguments);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
@@ -50,6 +106,8 @@ CommandLine commandLineOf(const QStringList& arguments) {
             line.dryRun = true;
             continue;
         }
+        if (argument == QLatin1String("--demo"))
+            return wrong(QStringLiteral("--demo va senza altre opzioni"));
         return wrong(QStringLiteral("non conosco ") + argument);
     }
     if (line.statement.isEmpty() && (line.dryRun || !line.bankFile.isEmpty()))
@@ -61,8 +119,20 @@ CommandLine commandLineOf(const QStringList& arguments) {
 
 QString helpText() {
     return QStringLiteral(
-        "Uso: zorb [OPZIONI]\n"
-        "Senza opzioni apre la finestra; legge e scrive i file nella cartella corrente.\n"
+        "Uso: zorb [CARTELLA]\n"
+        "     zorb --demo\n"
+        "     zorb --import ESTRATTO [--into FILEBANCA] [--dry-run]\n"
+        "\n"
+        "Apre la finestra, che legge e scrive i suoi file in una cartella:\n"
+        "  - la cartella corrente, quando contiene un zorb.cfg;\n"
+        "  - altrimenti ${XDG_DATA_HOME:-~/.local/share}/zorb, creata al primo avvio con un\n"
+        "    zorb.cfg che nomina un conto vuoto (conto.dat) e un quaderno vuoto (note.txt).\n"
+        "\n"
+        "  CARTELLA            lavora in CARTELLA (creata se manca, senza altri file)\n"
+        "  --demo              copia i file di prova in una cartella nuova (ne scrive il\n"
+        "                      nome) e lavora li'\n"
+        "\n"
+        "L'importazione lavora nella cartella corrente.\n"
         "\n"
         "  --import ESTRATTO   importa i movimenti nuovi dell'estratto conto della banca\n"
         "                      (CSV, TSV o XLSX) nel file banca, in ordine di data\n"
@@ -74,7 +144,7 @@ QString helpText() {
         "L'importazione scrive una riga per ogni riga dell'estratto (stato, data, causale,\n"
         "importo) e un riepilogo. Esce con 0 quando ha scritto (o con --dry-run), con 1 quando\n"
         "non ha scritto nulla per un errore (il motivo su standard error), con 2 per una riga\n"
-        "di comando sbagliata.\n");
+        "di comando sbagliata o una CARTELLA che non e' una cartella.\n");
 }
 
 QString versionText() {

@@ -11,11 +11,14 @@ struct CommandLine {
     QString statement; // --import
     QString bankFile;  // --into; empty for the first bank file of zorb.cfg
     bool dryRun = false;
-    QString wrong; // for Wrong: what is wrong, in Italian
+    QString folder;    // the window's: zorb DIR
+    bool demo = false; // the window's: zorb --demo
+    QString wrong;     // for Wrong: what is wrong, in Italian
 };
 
-// The arguments after the program's name. Any of the options makes the whole line the
-// command's, read strictly; without them the arguments are left to the window.
+// The arguments after the program's name. Any of the command's options makes the whole line
+// the command's, read strictly; without them the line is the window's: a folder, --demo, and
+// the toolkit's options ("-style fusion"), which are left to it.
 CommandLine commandLineOf(const QStringList& arguments);
 
 // What --help prints.

@@ -13,6 +13,8 @@ namespace zorb {
 void prepareApplication(QApplication& app) {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
         app.setStyle(style);
+    // Ties the window to its desktop entry (its icon and name in the panel, on Wayland too).
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZORB_APP_ID));
     mapOriginalFonts();
     app.setFont(controlFont());
 

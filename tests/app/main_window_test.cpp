@@ -24,6 +24,20 @@ QByteArray bankFileOf(int movements) {
     return header + movement.repeated(movements);
 }
 
+// The icon the program installs, built into it: the window needs no install to show it.
+TEST_F(MainWindowTest, ShowsTheProgramsIconAtEverySize) {
+    const QIcon icon = window->windowIcon();
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size));
+        // Green inside the grey frame, the Z across the middle white (partly, at 16 pixels).
+        EXPECT_EQ(image.pixelColor(size / 8, size / 2), QColor(0, 128, 0));
+        EXPECT_GT(image.pixelColor(size / 2, size / 2).red(), 160);
+    }
+}
+
 TEST_F(MainWindowTest, BankTitleCountsMovementsFromTheFileLength) {
     start();
     struct Case {

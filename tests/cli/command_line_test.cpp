@@ -53,6 +53,37 @@ TEST(CommandLineOf, TellsTheCommandFromTheWindowsArguments) {
     }
 }
 
+TEST(CommandLineOf, TheWindowsFolderAndDemo) {
+    struct Case {
+        QStringList arguments;
+        Action action;
+        QString folder = {};
+        bool demo = false;
+    };
+    const Case cases[] = {
+        {{"conti"}, Action::Window, "conti"},
+        {{"-style", "fusion", "conti"}, Action::Window, "conti"},
+        {{"--platform", "offscreen"}, Action::Window},
+        {{"-reverse", "conti"}, Action::Window, "conti"},
+        {{"--", "-strano"}, Action::Window, "-strano"},
+        {{"--demo"}, Action::Window, {}, true},
+        {{"-style", "fusion", "--demo"}, Action::Window, {}, true},
+        {{"--demo", "--demo"}, Action::Wrong},
+        {{"--demo", "conti"}, Action::Wrong},
+        {{"uno", "due"}, Action::Wrong},
+        {{""}, Action::Wrong},
+        {{"--demo", "--version"}, Action::Wrong},
+        {{"--help", "conti"}, Action::Help},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLine line = commandLineOf(c.arguments);
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.folder, c.folder);
+        EXPECT_EQ(line.demo, c.demo);
+    }
+}
+
 // The program itself, run as a script runs it: no display at all.
 struct ProgramRun {
     int exitCode = -1;
@@ -79,12 +110,24 @@ ProgramRun zorb(const QStringList& arguments) {
 TEST(CommandLineProgram, HelpVersionAndAWrongLine) {
     const ProgramRun help = zorb({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.contains("--import ESTRATTO")) << help.out.toStdString();
+    for (const char* form : {"--import ESTRATTO", "zorb [CARTELLA]", "zorb --demo"})
+        EXPECT_TRUE(help.out.contains(form)) << form << help.out.toStdString();
     EXPECT_EQ(zorb({"--version"}).out, QStringLiteral("zorb 1.0\n"));
     const ProgramRun wrong = zorb({"--import"});
     EXPECT_EQ(wrong.exitCode, 2);
     EXPECT_EQ(wrong.out, QString());
     EXPECT_EQ(wrong.err, QStringLiteral("zorb: manca il file dopo --import (zorb --help)\n"));
+}
+
+// A folder that is a file: said on standard error before any window (none could open here).
+TEST(CommandLineProgram, RefusesAFolderThatIsAFile) {
+    TempDir dir;
+    dir.write(QStringLiteral("conto.dat"), "x");
+    const ProgramRun run = zorb({"conto.dat"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err, QStringLiteral("zorb: conto.dat non e' una cartella\n"));
+    EXPECT_EQ(fileBytes(QStringLiteral("conto.dat")), "x");
 }
 
 const QByteArray uniCredit =
