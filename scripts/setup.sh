@@ -7,11 +7,8 @@ packages=(
   libgtest-dev libbenchmark-dev poppler-utils
   libzip-dev libxlsxwriter-dev
   fonts-liberation fonts-dejavu-core
-<<<<<<< HEAD
   xvfb dbus at-spi2-core python3-pyatspi
-=======
   desktop-file-utils appstream
->>>>>>> h-install
 )
 
 # The tools the benchmarks are timed beside; bench/run adds them to the packages, ./test does
