@@ -5,7 +5,7 @@
 namespace zorb {
 
 QString dataFolderOf(const QString& home, const QString& dataHome) {
-    // The base directory specification: a relative XDG_DATA_HOME is invalid and ignored.
+    // A relative XDG_DATA_HOME is no data folder and is ignored, as desktops do.
     if (!dataHome.isEmpty() && QDir::isAbsolutePath(dataHome))
         return QDir::cleanPath(dataHome);
     if (home.isEmpty() || !QDir::isAbsolutePath(home))
