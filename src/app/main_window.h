@@ -124,6 +124,8 @@ public:
 
 signals:
     void firstShown();
+    // A read of the register ended; state.listedQuery says what it listed, if anything.
+    void registerRead();
     // Files of the disk dropped onto the window, in the order the drag gave them.
     void filesDropped(const QStringList& files);
 

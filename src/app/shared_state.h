@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/register_rows.h"
 #include "import/statement_import.h"
 #include "platform/file_signature.h"
 #include "platform/text_encoding.h"
@@ -76,6 +77,11 @@ struct SharedState {
     QString listedSearchText;
     int listedSearchMode = 0;
     int listedReadAll = 0;
+    // The bytes the last read of a register listed and what it listed of them, for the
+    // commands that show the same movements another way (a chart, an export). Cleared by a
+    // read that lists nothing, so no command shows an older read as the current one.
+    QByteArray listedBytes;
+    std::optional<RegisterQuery> listedQuery;
 
     // A statement the grid shows before it is imported: into which register, as it was set
     // against it, and which rows the user switched (a new one off, one maybe present on).

@@ -136,6 +136,8 @@ void readOnce(MainWindow& w) {
     s.listedSearchText = searchText;
     s.listedSearchMode = searchMode;
     s.listedReadAll = s.readAllOnce;
+    s.listedBytes.clear();
+    s.listedQuery.reset();
     const std::optional<QByteArray> file = bankBytesToRead(w);
     if (!file)
         return;
@@ -158,6 +160,9 @@ void readOnce(MainWindow& w) {
     query.euro = s.euroMode == 1;
     query.separators = w.Command13->text() == QLatin1String("M");
     query.totals = w.Command14->text() == QLatin1String("B");
+
+    s.listedBytes = bytes;
+    s.listedQuery = query;
 
     // The grid keeps its place: the read ends by fitting it to the window, and moving it
     // in between would only show it jump while events run.
@@ -234,6 +239,7 @@ void readRegister(MainWindow& w) {
         readOnce(w);
     }
     s.readRunning = false;
+    emit w.registerRead();
 }
 
 void readCommand(MainWindow& w) {

@@ -2,6 +2,7 @@
 
 #include "bank/bank_file.h"
 #include "bank/italian_names.h"
+#include "bank/register_walk.h"
 #include "bank/report_lines.h"
 #include "platform/grid_model.h"
 #include "platform/win1252.h"
@@ -30,19 +31,6 @@ private:
     int row_ = 1;
 };
 
-struct Sums {
-    double income = 0;
-    double outgoing = 0;
-
-    void add(double amount) {
-        if (amount > 0)
-            income += amount;
-        else if (amount < 0)
-            outgoing += amount;
-    }
-    double balance() const { return income + outgoing; }
-};
-
 void fillTotals(GridModel& cells, RowWriter& rows, const TotalsTexts& totals) {
     const QString dashes(80, QLatin1Char('-'));
     const QString equals(80, QLatin1Char('='));
@@ -68,27 +56,13 @@ void fillTotals(GridModel& cells, RowWriter& rows, const TotalsTexts& totals) {
 
 bool listRegister(GridModel& cells, QByteArrayView file, const RegisterQuery& query,
                   RegisterPrintout* printout) {
-    const qint64 count = recordCount(file.size());
     RowWriter rows(cells);
     const AmountTexts shown(query.euro);
-    Sums sums;
     QByteArray separatorMonth;
     bool found = false;
-    for (qint64 n = 2; n <= count; ++n) {
-        if (printout)
-            printout->nextRecord();
-        const QByteArrayView record = recordAt(file, n);
-        const QByteArrayView key = record.first(dateKeyLength);
-        const QByteArrayView field = record.sliced(dateKeyLength);
-        const double amount = amountOf(record);
-        if (query.summed == RegisterQuery::Summed::Every)
-            sums.add(amount);
-        if (!field.contains(query.needle) || keyBefore(key, query.startKey))
-            continue;
+    const auto list = [&](const ListedMovement& m) {
         found = true;
-        if (query.summed == RegisterQuery::Summed::Listed)
-            sums.add(amount);
-
+        const QByteArrayView key = m.record.first(dateKeyLength);
         const QString displayDate = displayDateOf(key);
         QString separator;
         const QByteArrayView month = key.sliced(2, 2);
@@ -99,10 +73,11 @@ bool listRegister(GridModel& cells, QByteArrayView file, const RegisterQuery& qu
             separatorMonth = month.toByteArray();
         }
         const int r = rows.nextRow();
-        const QString causale = fromWindows1252(field.first(causaleLength));
-        const QString amountShown = shown(amount);
-        const QString balanceShown = shown(sums.balance());
-        cells.setCell(r, 0, QString::number(n - 1));
+        const QString causale =
+            fromWindows1252(m.record.sliced(dateKeyLength).first(causaleLength));
+        const QString amountShown = shown(m.amount);
+        const QString balanceShown = shown(m.balance);
+        cells.setCell(r, 0, QString::number(m.number));
         cells.setCell(r, 1, italianWeekdayName(fullDateOf(key)));
         cells.setCell(r, 2, displayDate);
         cells.setCell(r, 3, causale);
@@ -110,12 +85,16 @@ bool listRegister(GridModel& cells, QByteArrayView file, const RegisterQuery& qu
         cells.setCell(r, 5, balanceShown);
         if (printout) {
             QString line =
-                movementLine(linePrefix(n - 1, displayDate), causale, amountShown, balanceShown);
+                movementLine(linePrefix(m.number, displayDate), causale, amountShown, balanceShown);
             if (!separator.isEmpty())
                 line = QString(20, QLatin1Char(' ')) + separator + QStringLiteral("\r\n") + line;
             printout->line(line);
         }
-    }
+    };
+    const RegisterSums sums = walkRegister(file, query, list, [printout] {
+        if (printout)
+            printout->nextRecord();
+    });
 
     if (printout)
         printout->line(ruleLine());
