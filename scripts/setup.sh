@@ -2,7 +2,7 @@
 # Debian 12 packages; apt-get update runs once, and only when something must be installed.
 
 packages=(
-  g++ cmake make pkg-config
+  g++ cmake make pkg-config lld
   qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libgtest-dev libbenchmark-dev poppler-utils
   libzip-dev libxlsxwriter-dev
