@@ -18,7 +18,11 @@ added=()
 take_back() {
   local purge=() remove=() package
   for package in "${added[@]}"; do
-    if grep -qx "$package" "$tmp/known-before"; then remove+=("$package"); else purge+=("$package"); fi
+    if grep -qx "$package" "$tmp/known-before"; then
+      remove+=("$package")
+    else
+      purge+=("$package")
+    fi
   done
   added=()
   [ ${#purge[@]} -eq 0 ] || "${apt[@]}" purge -y "${purge[@]}" >>"$tmp/purge.log" 2>&1 || return 1
@@ -34,7 +38,7 @@ trap cleanup EXIT
 
 tree=$tmp/zorb
 mkdir "$tree"
-if git -C "$source" rev-parse --verify -q HEAD >/dev/null; then
+if git -C "$source" rev-parse --verify -q HEAD >/dev/null 2>&1; then
   git -C "$source" archive HEAD | tar -x -C "$tree"
   [ -z "$(git -C "$source" status --porcelain --untracked-files=no)" ] ||
     echo "deb_test: packaging HEAD; changes not committed are not in the package"
@@ -84,8 +88,8 @@ apt-get -s -o Dir::State::status="$tmp/empty-status" install "$deb" >"$tmp/simul
   { cat "$tmp/simulation" >&2; fail "the install on an empty package database cannot be made"; }
 grep '^Inst ' "$tmp/simulation" >"$tmp/simulated" || true
 grep -q '^Inst zorb ' "$tmp/simulated" || fail "the simulation does not install zorb"
-foreign=$(grep -v '^Inst zorb ' "$tmp/simulated" | grep -Ev '^Inst [^ ]+ \([^ ]+ Debian(-Security)?:' ||
-  true)
+foreign=$(grep -v '^Inst zorb ' "$tmp/simulated" |
+  grep -Ev '^Inst [^ ]+ \([^ ]+ Debian(-Security)?:' || true)
 [ -z "$foreign" ] || fail "packages not from Debian: $foreign"
 echo "deb_test: on an empty package database zorb installs with $(wc -l <"$tmp/simulated")" \
   "packages, all from Debian"
@@ -104,7 +108,7 @@ known >"$tmp/known-before"
 "${apt[@]}" install -y "$deb" >"$tmp/install.log" 2>&1 ||
   { cat "$tmp/install.log" >&2; fail "apt-get install $(basename "$deb") failed"; }
 mapfile -t added < <(installed | comm -13 "$tmp/installed-before" -)
-printf '%s\n' "${added[@]}" | grep -qx 'zorb:amd64' || fail "apt-get did not install zorb"
+printf '%s\n' "${added[@]}" | grep -Eqx 'zorb(:amd64)?' || fail "apt-get did not install zorb"
 
 id=io.github.zorb_app.Zorb
 expected=(
