@@ -30,7 +30,8 @@ take_back() {
 }
 cleanup() {
   if [ ${#added[@]} -gt 0 ]; then
-    take_back || echo "deb_test: could not remove ${added[*]}" >&2
+    local left="${added[*]}"
+    take_back || echo "deb_test: could not remove $left" >&2
   fi
   rm -rf -- "$tmp"
 }
@@ -102,7 +103,10 @@ fi
 installed() {
   dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 == "ii" { print $2 }' | sort
 }
-known() { dpkg-query -W -f='${binary:Package}\n' | sort; }
+known() {
+  dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' |
+    awk 'substr($1, 2, 1) != "n" { print $2 }' | sort
+}
 installed >"$tmp/installed-before"
 known >"$tmp/known-before"
 "${apt[@]}" install -y "$deb" >"$tmp/install.log" 2>&1 ||
