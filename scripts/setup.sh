@@ -9,6 +9,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream
+  dpkg-dev debhelper lintian libofx-dev qt6-charts-dev
 )
 
 # The tools the benchmarks are timed beside; bench/run adds them to the packages, ./test does
