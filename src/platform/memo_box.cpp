@@ -24,10 +24,20 @@ void MemoBox::setText(const QString& text) {
         setPlainText(text);
 }
 
+void MemoBox::keyPressEvent(QKeyEvent* event) {
+    pressedKeys_.press(*event);
+    QTextEdit::keyPressEvent(event);
+}
+
 void MemoBox::keyReleaseEvent(QKeyEvent* event) {
     QTextEdit::keyReleaseEvent(event);
-    if (!event->isAutoRepeat())
+    if (pressedKeys_.release(*event))
         emit keyReleased(keyCodeOf(event->key()));
+}
+
+void MemoBox::focusOutEvent(QFocusEvent* event) {
+    pressedKeys_.clear();
+    QTextEdit::focusOutEvent(event);
 }
 
 void MemoBox::mousePressEvent(QMouseEvent* event) {

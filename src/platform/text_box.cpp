@@ -10,6 +10,7 @@ namespace zorb {
 TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
+    pressedKeys_.press(*event);
     if (acceptTyped && !event->text().isEmpty() && !acceptTyped(event->text().front())) {
         event->accept();
         return;
@@ -19,8 +20,13 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 
 void TextBox::keyReleaseEvent(QKeyEvent* event) {
     QLineEdit::keyReleaseEvent(event);
-    if (!event->isAutoRepeat())
+    if (pressedKeys_.release(*event))
         emit keyReleased(keyCodeOf(event->key()));
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    pressedKeys_.clear();
+    QLineEdit::focusOutEvent(event);
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event) {
