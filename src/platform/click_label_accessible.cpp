@@ -15,7 +15,7 @@ public:
 
     // Asked each time: the interface may be made before the label becomes a switch.
     QAccessible::Role role() const override {
-        return label()->isSwitch() ? QAccessible::Button : QAccessible::StaticText;
+        return label()->isCommand() ? QAccessible::Button : QAccessible::StaticText;
     }
 
     QString text(QAccessible::Text t) const override {
@@ -40,13 +40,16 @@ public:
     }
 
     QStringList actionNames() const override {
-        if (!label()->isSwitch())
-            return QAccessibleWidget::actionNames();
-        return {pressAction(), toggleAction()};
+        if (label()->isSwitch())
+            return {pressAction(), toggleAction()};
+        if (label()->isCommand())
+            return {pressAction()};
+        return QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& action) override {
-        if (label()->isSwitch() && (action == pressAction() || action == toggleAction()))
+        if ((label()->isCommand() && action == pressAction()) ||
+            (label()->isSwitch() && action == toggleAction()))
             label()->click();
         else
             QAccessibleWidget::doAction(action);

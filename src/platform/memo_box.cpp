@@ -2,6 +2,7 @@
 
 #include "platform/key_codes.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextOption>
@@ -22,6 +23,16 @@ void MemoBox::setCentred(bool centred) {
 void MemoBox::setText(const QString& text) {
     if (text != toPlainText())
         setPlainText(text);
+}
+
+void MemoBox::announce() {
+    const QString shown = toPlainText();
+    if (accessibleName() != shown) {
+        setAccessibleName(shown); // heard as a change of name
+        return;
+    }
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void MemoBox::keyPressEvent(QKeyEvent* event) {

@@ -15,6 +15,9 @@ public:
     void setCentred(bool centred);
     QString text() const { return toPlainText(); }
     void setText(const QString& text);
+    // Tells assistive tools of the text it now shows, under that name: each time it is
+    // called, the same text again included.
+    void announce();
 
 signals:
     void keyReleased(int keyCode);

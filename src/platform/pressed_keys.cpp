@@ -4,6 +4,13 @@
 
 namespace zorb {
 
+bool isPressKey(const QKeyEvent& event, bool spaceCounts) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const int key = event.key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || (spaceCounts && key == Qt::Key_Space);
+}
+
 void PressedKeys::press(const QKeyEvent& event) {
     if (!event.isAutoRepeat() && !keys_.contains(event.key()))
         keys_.append(event.key());

@@ -6,6 +6,9 @@ class QKeyEvent;
 
 namespace zorb {
 
+// Enter or keypad Enter with no modifier; with Space too when spaceCounts.
+bool isPressKey(const QKeyEvent& event, bool spaceCounts);
+
 // The keys whose press reached one control and whose release has not yet come. A release acts
 // only when its press came to the same control: the Enter that answers a question a release
 // raised must not reach the box again when the question closes and raise it anew.

@@ -141,17 +141,26 @@ TEST_F(AccessibilityTest, TabFollowsTheReadingOrder) {
             next = next->nextInFocusChain();
         EXPECT_EQ(next, order[i]) << "after " << qPrintable(order[i - 1]->objectName());
     }
-    window->Command25->setFocus();
-    QStringList visited;
-    for (int i = 0; i < 25 && QApplication::focusWidget(); ++i) {
-        visited << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    EXPECT_EQ(visited.mid(0, 25).join(' '),
-              QStringLiteral("Command25 Command29 Command30 Command11 Command12 Command22 "
-                             "Command23 Command8 Text3 Text4 Text5 Command2 Command1 Command3 "
-                             "Command4 Command5 Command13 Command14 Command9 Command10 Command15 "
-                             "Command16 Command7 Command6 Grid1"));
+    // Real Tab presses from the first control: once round and back to it; Shift+Tab back.
+    window->activateWindow();
+    window->Label8->setFocus();
+    const QString strip = QStringLiteral(
+        "Label8 Command25 Command29 Command30 Command11 Command12 Command22 Command23 Command8 "
+        "Text3 Text4 Text5");
+    const QString commandRow = QStringLiteral(
+        "Label2 Command2 Command1 Command3 Command4 Command5 Command13 Label3 Command14 "
+        "Command9 Command10 Command15 Command16 Command7 Command6 Label1");
+    const auto walk = [](Qt::KeyboardModifiers modifiers, int steps) {
+        QStringList visited;
+        for (int i = 0; i < steps && QApplication::focusWidget(); ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        }
+        return visited.join(' ');
+    };
+    EXPECT_EQ(walk(Qt::NoModifier, 30), strip + ' ' + commandRow + QStringLiteral(" Grid1 Label8"));
+    window->Grid1->setFocus();
+    EXPECT_EQ(walk(Qt::ShiftModifier, 3), QStringLiteral("Grid1 Label1 Command6"));
 }
 
 } // namespace
