@@ -50,7 +50,9 @@ public:
     void doAction(const QString& action) override {
         if ((label()->isCommand() && action == pressAction()) ||
             (label()->isSwitch() && action == toggleAction()))
-            label()->click();
+            // Queued, as a button's animated click: the tool's call returns at once instead of
+            // waiting through the messages the command shows.
+            QMetaObject::invokeMethod(label(), &ClickLabel::click, Qt::QueuedConnection);
         else
             QAccessibleWidget::doAction(action);
     }

@@ -124,6 +124,7 @@ TEST_F(AccessibilityTest, SwitchesAreToggleButtonsWithTheirState) {
     accessibleOf(window->Label3)
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::toggleAction());
+    QCoreApplication::processEvents();
     EXPECT_EQ(window->state.fileMode, 1);
     EXPECT_FALSE(checked(window->Label3));
     // Any other label stays text.
