@@ -1,6 +1,7 @@
 #include "platform/text_box.h"
 
 #include "platform/key_codes.h"
+#include "platform/number_span.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -42,6 +43,15 @@ void TextBox::mouseMoveEvent(QMouseEvent* event) {
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     emit mouseReleased(event->position().toPoint());
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const TextSpan number = numberAt(text(), cursorPositionAt(event->position().toPoint()));
+    if (number.length > 0)
+        setSelection(int(number.start), int(number.length));
 }
 
 } // namespace zorb

@@ -31,6 +31,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A double click on a number selects all of it, blanks and dashes between its groups too.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     PressedKeys pressedKeys_;

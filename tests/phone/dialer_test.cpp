@@ -323,5 +323,31 @@ TEST_F(DialerTest, TheCallWindowIsDraggedByItsBackground) {
     EXPECT_EQ(window->state.dragging, 0);
 }
 
+// A double click on a number in a notebook line takes all of it, area code and blanks
+// included; the call window gets its digits.
+TEST_F(DialerTest, ADoubleClickOnANumberTakesAllOfIt) {
+    struct Case {
+        const char* line;
+        int at; // a character of the number
+        const char* dialled;
+    } cases[] = {
+        {"Rossi 02 1234567 (casa)", 11, "021234567"},
+        {"Verdi +39 06-1234.56 ufficio", 12, "3906123456"},
+        {"Neri  0612345678  via Po 3", 8, "0612345678"},
+    };
+    for (const Case& c : cases) {
+        window->Picture1->hide();
+        window->Text4->setText(QString::fromUtf8(c.line));
+        window->Text4->setCursorPosition(c.at);
+        const QPoint over =
+            window->Text4->inputMethodQuery(Qt::ImCursorRectangle).toRect().center() + QPoint(2, 0);
+        QTest::mouseDClick(window->Text4, Qt::LeftButton, {}, over);
+        // Qt Test's double click ends on the second press; the hand lets go after it.
+        QTest::mouseRelease(window->Text4, Qt::LeftButton, {}, over);
+        EXPECT_TRUE(visible(window->Picture1)) << c.line;
+        EXPECT_EQ(window->Text8->text(), QString::fromUtf8(c.dialled)) << c.line;
+    }
+}
+
 } // namespace
 } // namespace zorb::test
