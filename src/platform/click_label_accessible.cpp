@@ -14,7 +14,11 @@ public:
         : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     // Asked each time: the interface may be made before the label becomes a switch.
+    // A switch is what Qt makes of a checkable push button: the bridge to the desktop's
+    // readers has no toggle-button role, and its push button would drop the state.
     QAccessible::Role role() const override {
+        if (label()->isSwitch())
+            return QAccessible::CheckBox;
         return label()->isCommand() ? QAccessible::Button : QAccessible::StaticText;
     }
 

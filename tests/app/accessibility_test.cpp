@@ -106,7 +106,7 @@ TEST_F(AccessibilityTest, SwitchesAreToggleButtonsWithTheirState) {
     start();
     auto checked = [](ClickLabel* l) {
         QAccessibleInterface* a = accessibleOf(l);
-        EXPECT_EQ(a->role(), QAccessible::Button) << qPrintable(l->objectName());
+        EXPECT_EQ(a->role(), QAccessible::CheckBox) << qPrintable(l->objectName());
         EXPECT_TRUE(a->state().checkable) << qPrintable(l->objectName());
         return bool(a->state().checked);
     };

@@ -163,6 +163,13 @@ def main(home):
                 continue
             if child.name in ("Importi in euro", "Stampante", "Modo banca"):
                 switches[child.name] = child
+            if child.name == "Un anno indietro: gg/mm/aa" or child.name.startswith("Prefisso "):
+                # Labels that are commands: buttons the keyboard reaches.
+                if (child.getRole() != pyatspi.ROLE_PUSH_BUTTON
+                        or not child.getState().contains(pyatspi.STATE_FOCUSABLE)):
+                    failures.append("\"%s\" is a %s that takes %s focus" % (
+                        child.name, child.getRoleName(),
+                        "the" if child.getState().contains(pyatspi.STATE_FOCUSABLE) else "no"))
             find_switches(child)
 
     find_switches(window)
@@ -172,10 +179,10 @@ def main(home):
         if s is None:
             failures.append("no switch \"%s\"" % name)
             continue
-        # Qt 6.4's bridge has no toggle-button role and drops "checkable": its toggle button is
-        # a push button whose checked state follows the switch.
+        # Qt 6.4's bridge has no toggle-button role and drops "checkable" from a push button:
+        # a switch comes as Qt's checkable buttons do, a check box whose checked state follows it.
         state = s.getState()
-        if s.getRole() not in (pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_PUSH_BUTTON):
+        if s.getRole() not in (pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX):
             failures.append("\"%s\" is a %s, not a toggle button" % (name, s.getRoleName()))
         if state.contains(pyatspi.STATE_CHECKED) != on:
             failures.append("\"%s\" should be %s" % (name, "checked" if on else "unchecked"))
