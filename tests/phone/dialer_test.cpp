@@ -349,5 +349,23 @@ TEST_F(DialerTest, ADoubleClickOnANumberTakesAllOfIt) {
     }
 }
 
+// Tab goes from the number to the prefixes and Enter or Space adds the focused one.
+TEST_F(DialerTest, ThePrefixesAreReachedAndPressedFromTheKeyboard) {
+    window->Label6->setText(QStringLiteral("0039"));
+    openCallWindow(QStringLiteral("0612345678"));
+    window->activateWindow();
+    window->Text8->setFocus();
+    QTest::keyClick(window->Text8, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->Label6);
+    QTest::keyClick(window->Label6, Qt::Key_Return);
+    EXPECT_EQ(window->Text8->text(), QStringLiteral("00390612345678"));
+    for (ClickLabel* next : {window->Label9, window->Label13, window->Label15}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(window->Label15, Qt::Key_Space);
+    EXPECT_EQ(window->Text8->text(), QStringLiteral("*67#00390612345678"));
+}
+
 } // namespace
 } // namespace zorb::test
