@@ -263,6 +263,38 @@ def main(home):
     except SystemExit as e:
         failures.append("Down: %s" % e)
 
+    # With the printer on, one Enter in the causale box asks once; Enter on the question answers
+    # it and prints once. That Enter's release, which comes to the box once the question has
+    # gone, must start nothing: no second question, no second printout.
+    def dialogs():
+        return [c for c in app if c is not None and c.childCount > 0 and
+                c.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)]
+
+    def printouts():
+        return len([f for f in os.listdir(work) if f.endswith(".pdf")])
+
+    try:
+        for _ in order:
+            if tab() == "Causale":
+                break
+        subprocess.run(["xdotool", "type", "--delay", "30", "bolletta"], env=env, check=True)
+        subprocess.run(["xdotool", "key", "Return"], env=env, check=True)
+        pump_until("the print question", dialogs, 30)
+        subprocess.run(["xdotool", "key", "Return"], env=env, check=True)
+        pump_until("the printout", lambda: printouts() >= 1, 60)
+        # Past the notice that names the file, plus room for a second question to show.
+        pump_until("the question to go", lambda: not dialogs(), 30)
+        end = time.monotonic() + 4
+        while time.monotonic() < end and not dialogs():
+            pump_until("a moment", lambda: True)
+            time.sleep(0.2)
+        if dialogs() or printouts() != 1:
+            failures.append("one Enter gave %d printouts and %s" % (
+                printouts(), "asked again" if dialogs() else "no second question"))
+        print("Enter: %d printout(s), %d question(s) open after" % (printouts(), len(dialogs())))
+    except SystemExit as e:
+        failures.append("Enter in the causale box: %s" % e)
+
     print("%d objects listed" % listed)
     for f in failures:
         print("FAIL: " + f)
