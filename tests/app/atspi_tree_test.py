@@ -3,7 +3,9 @@
 under Xvfb. Lists every control's name and role; fails when a box is nameless, two controls of
 one panel share a name, a switch is not a toggle button with its state, a message shown is not
 announced (each time), Tab pressed on the X server does not walk the controls in reading order
-round to the first, or the grid's current row is not heard moving with the Down key."""
+round to the first, the grid's current row is not heard moving with the Down key, one Enter in
+the causale box (printer on) asks or prints more than once, or "12,50" typed in euro leaves an
+equivalent that is not the box's."""
 import os
 import shutil
 import signal
@@ -294,6 +296,39 @@ def main(home):
         print("Enter: %d printout(s), %d question(s) open after" % (printouts(), len(dialogs())))
     except SystemExit as e:
         failures.append("Enter in the causale box: %s" % e)
+
+    # In euro, "12,50" typed at a typist's pace: the comma's message is up while "50" comes,
+    # and the equivalent beside the box must be that of what the box ends with.
+    def find(node, name):
+        for child in node:
+            if child is None:
+                continue
+            if child.name == name or child.name.startswith(name + ": "):
+                return child
+            found = find(child, name)
+            if found is not None:
+                return found
+        return None
+
+    try:
+        amount = find(window, "Importo")
+        converted = find(window, "Importo convertito")
+        for _ in order:
+            if tab() == "Importo":
+                break
+        subprocess.run(["xdotool", "type", "--delay", "40", "12,50"], env=env, check=True)
+        text = amount.queryText()
+        pump_until("the amount box to hold 12.50",
+                   lambda: text.getText(0, -1) == "12.50" and not
+                   [h for h in heard if h[0] == "name" and "virgola" in h[1]] == [], 30)
+        lire = lambda: "".join(ch for ch in converted.name.split(":")[-1] if ch.isdigit())
+        try:
+            pump_until("the equivalent of 12.50", lambda: lire() == "24203", 15)
+        except SystemExit:
+            failures.append("12,50 typed shows %s beside %s" % (converted.name, text.getText(0, -1)))
+        print("Amount: %s beside %s" % (converted.name, text.getText(0, -1)))
+    except (SystemExit, AttributeError) as e:
+        failures.append("the amount typed: %s (last focus %s)" % (e, focused()[-3:]))
 
     print("%d objects listed" % listed)
     for f in failures:
