@@ -138,10 +138,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QString exported =
         exportText(cells.gridRows(), [&cells](int r, int c) { return cells.cell(r, c); });
-    // Rows are added while the text is under its limit, so only the last one crosses it: at
-    // most four cells of 80 characters (the totals' rules) with their tabs.
-    FUZZ_CHECK(exported.size() < 20000 + 4 * 81 + 2);
-    FUZZ_CHECK(exported.isEmpty() || exported.endsWith(QLatin1String("\r\n")));
+    // Every dated row is there, in grid order, and nothing else.
+    qsizetype at = 0;
+    for (int r = 1; r < cells.gridRows(); ++r) {
+        if (cells.cell(r, 2).isEmpty())
+            continue;
+        QString line;
+        for (int c = 2; c <= 5; ++c)
+            line += cells.cell(r, c) + QLatin1Char('\t');
+        line += QLatin1String("\r\n");
+        FUZZ_CHECK(QStringView(exported).sliced(at).startsWith(line));
+        at += line.size();
+    }
+    FUZZ_CHECK(at == exported.size());
 
     checkWriters(file);
     return 0;

@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libbenchmark-dev poppler-utils
   libzip-dev libxlsxwriter-dev
   fonts-liberation fonts-dejavu-core
-  xvfb dbus at-spi2-core python3-pyatspi
+  xvfb dbus at-spi2-core python3-pyatspi xdotool
   desktop-file-utils appstream
   dpkg-dev debhelper lintian libofx-dev qt6-charts-dev
 )

@@ -97,14 +97,15 @@ void nameControls(MainWindow& w) {
 }
 
 QList<QWidget*> readingOrder(MainWindow& w) {
-    return {w.Command25, w.Command29, w.Command30, w.Command11, w.Command12, w.Command22,
-            w.Command23, w.Command8,  w.Text3,     w.Text4,     w.Text5,     w.Command2,
-            w.Command1,  w.Command3,  w.Command4,  w.Command5,  w.Command13, w.Command14,
-            w.Command9,  w.Command10, w.Command15, w.Command16, w.Command7,  w.Command6,
-            w.Grid1,     w.Command34, w.Command36, w.Command35, w.Command37, w.Dir1,
-            w.File1,     w.Drive1,    w.List2,     w.List3,     w.Text7,     w.Text8,
-            w.Command21, w.Command18, w.Command19, w.Command20, w.Command24, w.Command31,
-            w.Text2};
+    return {w.Label8,    w.Command25, w.Command29, w.Command30, w.Command11, w.Command12,
+            w.Command22, w.Command23, w.Command8,  w.Text3,     w.Text4,     w.Text5,
+            w.Label2,    w.Command2,  w.Command1,  w.Command3,  w.Command4,  w.Command5,
+            w.Command13, w.Label3,    w.Command14, w.Command9,  w.Command10, w.Command15,
+            w.Command16, w.Command7,  w.Command6,  w.Label1,    w.Grid1,     w.Command34,
+            w.Command36, w.Command35, w.Command37, w.Dir1,      w.File1,     w.Drive1,
+            w.List2,     w.List3,     w.Text7,     w.Text8,     w.Label6,    w.Label9,
+            w.Label13,   w.Label15,   w.Command21, w.Command18, w.Command19, w.Command20,
+            w.Command24, w.Command31, w.Text2};
 }
 
 void setUpAccessibility(MainWindow& w) {
@@ -112,6 +113,8 @@ void setUpAccessibility(MainWindow& w) {
     w.Label1->makeSwitch([&s] { return s.euroMode != 0; });
     w.Label2->makeSwitch([&s] { return s.printerActive != 0; });
     w.Label3->makeSwitch([&s] { return s.fileMode == 0; });
+    for (ClickLabel* command : {w.Label8, w.Label6, w.Label9, w.Label13, w.Label15})
+        command->makeCommand();
     nameControls(w);
     const QList<QWidget*> order = readingOrder(w);
     for (qsizetype i = 1; i < order.size(); ++i)

@@ -20,8 +20,9 @@ const QList<AccessibleName>& accessibleNames();
 // Names every control for the current mode: at construction and after each mode switch.
 void nameControls(MainWindow& w);
 
-// The three switches as toggle buttons, and Tab in reading order: the entry strip left to
-// right, top row then bottom row, the command row, the grid, then the panels shown on demand.
+// The three switches as toggle buttons, the other labels that are commands as buttons, all
+// reached by Tab, and Tab in reading order: the entry strip left to right, top row then bottom
+// row, the command row, the grid, then the panels shown on demand.
 void setUpAccessibility(MainWindow& w);
 
 // The focus chain that setUpAccessibility sets.

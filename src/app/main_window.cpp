@@ -5,6 +5,7 @@
 #include "platform/click_label.h"
 #include "platform/clock.h"
 #include "platform/colours.h"
+#include "platform/command_button.h"
 #include "platform/drag_panel.h"
 #include "platform/file_lists.h"
 #include "platform/fonts.h"
@@ -41,7 +42,7 @@ template <typename Control> Control* place(Control* control, const char* name, Q
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect twips) {
-    auto* b = place(new QPushButton(caption, parent), name, twips);
+    auto* b = place(new CommandButton(caption, parent), name, twips);
     b->setAutoDefault(false);
     return b;
 }

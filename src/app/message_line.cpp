@@ -12,6 +12,7 @@ void showMessage(MainWindow& w) {
         w.state.messageText = QStringLiteral("Comando Errato !");
     w.Text6->setText(w.state.messageText);
     w.Text6->show();
+    w.Text6->announce();
     w.clock.letEventsRun();
     w.clock.wait(1000);
     w.Text6->hide();
@@ -43,6 +44,7 @@ void showStatus(MainWindow& w) {
     setBackColour(w.Text6, colourOf(w.state.noticeColour));
     w.Text6->show();
     w.Text6->setText(w.state.messageText);
+    w.Text6->announce();
 }
 
 void hideMessage(MainWindow& w) {

@@ -77,6 +77,8 @@ void startUp(MainWindow& w) {
     w.clock.letEventsRun();
     if (s.fileMode == 0 && s.startInEuro == 0)
         readCommand(w);
+    // The keyboard comes to the window as it opens, where no window manager gives it.
+    w.activateWindow();
 }
 
 } // namespace zorb

@@ -3,9 +3,8 @@
 namespace zorb {
 
 QString exportText(int rows, const std::function<QString(int row, int col)>& cell) {
-    constexpr qsizetype limit = 20'000;
     QString text;
-    for (int r = 1; r < rows && text.size() < limit; ++r) {
+    for (int r = 1; r < rows; ++r) {
         if (cell(r, 2).isEmpty())
             continue;
         for (int c = 2; c <= 5; ++c)

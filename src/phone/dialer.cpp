@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/drag_panel.h"
+#include "platform/key_codes.h"
 #include "platform/phone_handler.h"
 #include "platform/serial_line.h"
 #include "platform/text_box.h"
@@ -146,6 +147,11 @@ void giveUpLogging(MainWindow& w) {
 
 void connectDialer(MainWindow& w) {
     QObject::connect(w.Text4, &TextBox::mouseReleased, &w, [&w] { pickNumber(w); });
+    // Shift let go after Shift and the arrows is the keyboard's end of a selection.
+    QObject::connect(w.Text4, &TextBox::keyReleased, &w, [&w](int keyCode) {
+        if (keyCode == shiftKeyCode)
+            pickNumber(w);
+    });
     const std::pair<QPushButton*, void (*)(MainWindow&)> buttons[] = {
         {w.Command18, dialNumber},    {w.Command19, releaseModem}, {w.Command21, closeCallWindow},
         {w.Command31, giveUpLogging}, {w.Command24, logCall},

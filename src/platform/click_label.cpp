@@ -1,9 +1,13 @@
 #include "platform/click_label.h"
 
 #include "platform/click_label_accessible.h"
+#include "platform/pressed_keys.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 namespace zorb {
 
@@ -13,7 +17,12 @@ ClickLabel::ClickLabel(const QString& caption, QWidget* parent) : QLabel(caption
     installClickLabelAccessibility(this);
 }
 
+void ClickLabel::makeCommand() {
+    setFocusPolicy(Qt::TabFocus);
+}
+
 void ClickLabel::makeSwitch(std::function<bool()> isOn) {
+    makeCommand();
     isOn_ = std::move(isOn);
     // Queued: the handlers connected to the click change the state first.
     connect(
@@ -30,6 +39,28 @@ void ClickLabel::makeSwitch(std::function<bool()> isOn) {
 void ClickLabel::click() {
     emit pressed();
     emit clicked();
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event) {
+    if (!isCommand() || !isPressKey(*event, true)) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    // On the press, as the grid's cells: the release may reach whatever the click opened.
+    event->accept();
+    if (!event->isAutoRepeat())
+        click();
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect().adjusted(1, 1, -1, -1);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {

@@ -11,7 +11,12 @@ class ClickLabel : public QLabel {
 public:
     explicit ClickLabel(const QString& caption, QWidget* parent = nullptr);
 
-    // A label that switches something on and off: assistive tools hear a toggle button,
+    // A label that is a command the keyboard reaches: Tab gives it the focus (a mouse click
+    // leaves the focus where it was, as on any label), Enter or Space presses it, and
+    // assistive tools hear a button.
+    void makeCommand();
+    bool isCommand() const { return focusPolicy() != Qt::NoFocus; }
+    // A command that switches something on and off: assistive tools hear a toggle button,
     // checked while isOn answers true. Set before the label is first shown.
     void makeSwitch(std::function<bool()> isOn);
     bool isSwitch() const { return bool(isOn_); }
@@ -25,6 +30,8 @@ signals:
     void clicked();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -14,8 +14,12 @@ public:
         : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     // Asked each time: the interface may be made before the label becomes a switch.
+    // A switch is what Qt makes of a checkable push button: the bridge to the desktop's
+    // readers has no toggle-button role, and its push button would drop the state.
     QAccessible::Role role() const override {
-        return label()->isSwitch() ? QAccessible::Button : QAccessible::StaticText;
+        if (label()->isSwitch())
+            return QAccessible::CheckBox;
+        return label()->isCommand() ? QAccessible::Button : QAccessible::StaticText;
     }
 
     QString text(QAccessible::Text t) const override {
@@ -40,14 +44,19 @@ public:
     }
 
     QStringList actionNames() const override {
-        if (!label()->isSwitch())
-            return QAccessibleWidget::actionNames();
-        return {pressAction(), toggleAction()};
+        if (label()->isSwitch())
+            return {pressAction(), toggleAction()};
+        if (label()->isCommand())
+            return {pressAction()};
+        return QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& action) override {
-        if (label()->isSwitch() && (action == pressAction() || action == toggleAction()))
-            label()->click();
+        if ((label()->isCommand() && action == pressAction()) ||
+            (label()->isSwitch() && action == toggleAction()))
+            // Queued, as a button's animated click: the tool's call returns at once instead of
+            // waiting through the messages the command shows.
+            QMetaObject::invokeMethod(label(), &ClickLabel::click, Qt::QueuedConnection);
         else
             QAccessibleWidget::doAction(action);
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace zorb {
 
@@ -26,9 +27,15 @@ QMessageBox::Icon boxIcon(DialogIcon icon) {
 
 int runBox(const QString& title, const QString& text, DialogIcon icon,
            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton byDefault) {
-    QMessageBox box(boxIcon(icon), title, text, buttons, QApplication::activeWindow());
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    QMessageBox box(boxIcon(icon), title, text, buttons, owner);
     box.setDefaultButton(byDefault);
-    return box.exec();
+    const int answer = box.exec();
+    // The keyboard goes back to the window the box came over; where no window manager hands
+    // it back (a kiosk session), it would go nowhere.
+    if (owner)
+        owner->activateWindow();
+    return answer;
 }
 
 } // namespace

@@ -51,6 +51,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
 
     setVerticalScrollMode(ScrollPerItem);
     setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false); // the arrows walk the cells
     setSelectionMode(SingleSelection);
     setWordWrap(false);
     QPalette colours = palette();

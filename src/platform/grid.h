@@ -21,7 +21,8 @@ struct GridColumn {
 // A table of text cells: row 0 is the heading, shown by the horizontal header and kept in
 // view; rows 1..last scroll under it. It starts with two rows and two columns, and the
 // current cell at row 1, column 0. The current cell (row(), col()) is ours, not the view's:
-// the program moves it to read and write cells, and a click moves it too.
+// the program moves it to read and write cells, and a click moves it too, as do the arrow
+// keys; Enter or Space on a cell is a click on it. Tab leaves the grid for the next control.
 // Out-of-range rows, columns and alignment codes are ignored by setters and read as empty
 // (width 0) by getters; setRows and setCols clamp to at least 1.
 class Grid : public QTableView {
@@ -68,6 +69,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void moveToCell(const QModelIndex& index);

@@ -1,6 +1,7 @@
 #include "platform/grid_model.h"
 
 #include <QMetaObject>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -168,7 +169,24 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (role == warningRole)
         return std::find(warnings_.begin(), warnings_.end(),
                          std::pair(index.row() + 1, index.column())) != warnings_.end();
+    if (role == Qt::AccessibleDescriptionRole)
+        return rowDescription(index.row() + 1);
     return {};
+}
+
+QString GridModel::rowDescription(int r) const {
+    // What a screen reader says of the row the current cell is on: where it is, then each
+    // filled cell under its heading.
+    QStringList cells;
+    for (int c = 0; c < cols_; ++c) {
+        const QString text = at(r, c).trimmed();
+        if (text.isEmpty())
+            continue;
+        const QString heading = at(0, c).trimmed();
+        cells.append(heading.isEmpty() ? text : heading + QLatin1Char(' ') + text);
+    }
+    return QStringLiteral("Riga %1 di %2: ").arg(r).arg(rows_ - 1) +
+           cells.join(QStringLiteral(", "));
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -57,6 +57,7 @@ private:
     QString& at(int r, int c) { return cells_[std::size_t(r) * cols_ + c]; }
     const QString& at(int r, int c) const { return cells_[std::size_t(r) * cols_ + c]; }
     void restride(int newCols);
+    QString rowDescription(int r) const;
     void noteChanged(int r, int c);
     void scheduleAnnouncement();
     void announceChanges();

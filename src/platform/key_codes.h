@@ -9,5 +9,6 @@ int keyCodeOf(int qtKey);
 
 inline constexpr int enterKeyCode = 13;
 inline constexpr int escapeKeyCode = 27;
+inline constexpr int shiftKeyCode = 16;
 
 } // namespace zorb

@@ -2,6 +2,7 @@
 
 #include "platform/key_codes.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextOption>
@@ -24,10 +25,30 @@ void MemoBox::setText(const QString& text) {
         setPlainText(text);
 }
 
+void MemoBox::announce() {
+    const QString shown = toPlainText();
+    if (accessibleName() != shown) {
+        setAccessibleName(shown); // heard as a change of name
+        return;
+    }
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void MemoBox::keyPressEvent(QKeyEvent* event) {
+    pressedKeys_.press(*event);
+    QTextEdit::keyPressEvent(event);
+}
+
 void MemoBox::keyReleaseEvent(QKeyEvent* event) {
     QTextEdit::keyReleaseEvent(event);
-    if (!event->isAutoRepeat())
+    if (pressedKeys_.release(*event))
         emit keyReleased(keyCodeOf(event->key()));
+}
+
+void MemoBox::focusOutEvent(QFocusEvent* event) {
+    pressedKeys_.clear();
+    QTextEdit::focusOutEvent(event);
 }
 
 void MemoBox::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 #include "bank/entry/currency_switch.h"
 #include "bank/printing.h"
 #include "platform/click_label.h"
+#include "platform/command_button.h"
 #include "platform/grid.h"
 #include "platform/text_box.h"
 #include "support/window_fixture.h"
@@ -106,7 +107,7 @@ TEST_F(AccessibilityTest, SwitchesAreToggleButtonsWithTheirState) {
     start();
     auto checked = [](ClickLabel* l) {
         QAccessibleInterface* a = accessibleOf(l);
-        EXPECT_EQ(a->role(), QAccessible::Button) << qPrintable(l->objectName());
+        EXPECT_EQ(a->role(), QAccessible::CheckBox) << qPrintable(l->objectName());
         EXPECT_TRUE(a->state().checkable) << qPrintable(l->objectName());
         return bool(a->state().checked);
     };
@@ -124,10 +125,60 @@ TEST_F(AccessibilityTest, SwitchesAreToggleButtonsWithTheirState) {
     accessibleOf(window->Label3)
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::toggleAction());
+    QCoreApplication::processEvents();
     EXPECT_EQ(window->state.fileMode, 1);
     EXPECT_FALSE(checked(window->Label3));
     // Any other label stays text.
     EXPECT_EQ(accessibleOf(window->Label4)->role(), QAccessible::StaticText);
+}
+
+// Every button of the window presses on Enter; the labels that are commands take the focus from
+// Tab and are pressed by Enter or Space, held or not; the other labels stay out of the way.
+TEST_F(AccessibilityTest, EveryCommandIsWorkedFromTheKeyboard) {
+    start();
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        EXPECT_NE(qobject_cast<CommandButton*>(b), nullptr) << qPrintable(b->objectName());
+    const QList<ClickLabel*> commands = {window->Label8,  window->Label1, window->Label2,
+                                         window->Label3,  window->Label6, window->Label9,
+                                         window->Label13, window->Label15};
+    for (ClickLabel* l : window->findChildren<ClickLabel*>())
+        EXPECT_EQ(l->focusPolicy(), commands.contains(l) ? Qt::TabFocus : Qt::NoFocus)
+            << qPrintable(l->objectName());
+
+    window->activateWindow();
+    struct Case {
+        QWidget* control;
+        Qt::Key key;
+        int days; // the date box moves by this many days, once
+    } cases[] = {
+        {window->Command29, Qt::Key_Return, 1},
+        {window->Command30, Qt::Key_Enter, -1},
+        {window->Command29, Qt::Key_Space, 1},
+    };
+    const auto shown = [this] {
+        return QDate::fromString(window->Text3->text(), QStringLiteral("dd/MM/yy")).addYears(100);
+    };
+    window->Text3->setText(QStringLiteral("22/12/26"));
+    for (const Case& c : cases) {
+        const QDate before = shown();
+        c.control->setFocus();
+        QTest::keyPress(c.control, c.key);
+        QKeyEvent held(QEvent::KeyPress, c.key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(c.control, &held);
+        QTest::keyRelease(c.control, c.key);
+        EXPECT_EQ(shown(), before.addDays(c.days)) << qPrintable(c.control->objectName());
+    }
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        window->Text3->clear();
+        window->Label8->setFocus();
+        QTest::keyClick(window->Label8, key);
+        EXPECT_EQ(shown(), QDate(2025, 12, 22)) << "365 days back";
+    }
+    // A click on a switch does not give it the focus, as on any label.
+    window->Text4->setFocus();
+    QTest::mouseClick(window->Label1, Qt::LeftButton);
+    EXPECT_EQ(window->state.euroMode, 1);
+    EXPECT_NE(QApplication::focusWidget(), window->Label1);
 }
 
 // Tab walks the strip, the command row and then the grid.
@@ -141,17 +192,26 @@ TEST_F(AccessibilityTest, TabFollowsTheReadingOrder) {
             next = next->nextInFocusChain();
         EXPECT_EQ(next, order[i]) << "after " << qPrintable(order[i - 1]->objectName());
     }
-    window->Command25->setFocus();
-    QStringList visited;
-    for (int i = 0; i < 25 && QApplication::focusWidget(); ++i) {
-        visited << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    EXPECT_EQ(visited.mid(0, 25).join(' '),
-              QStringLiteral("Command25 Command29 Command30 Command11 Command12 Command22 "
-                             "Command23 Command8 Text3 Text4 Text5 Command2 Command1 Command3 "
-                             "Command4 Command5 Command13 Command14 Command9 Command10 Command15 "
-                             "Command16 Command7 Command6 Grid1"));
+    // Real Tab presses from the first control: once round and back to it; Shift+Tab back.
+    window->activateWindow();
+    window->Label8->setFocus();
+    const QString strip = QStringLiteral(
+        "Label8 Command25 Command29 Command30 Command11 Command12 Command22 Command23 Command8 "
+        "Text3 Text4 Text5");
+    const QString commandRow = QStringLiteral(
+        "Label2 Command2 Command1 Command3 Command4 Command5 Command13 Label3 Command14 "
+        "Command9 Command10 Command15 Command16 Command7 Command6 Label1");
+    const auto walk = [](Qt::KeyboardModifiers modifiers, int steps) {
+        QStringList visited;
+        for (int i = 0; i < steps && QApplication::focusWidget(); ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        }
+        return visited.join(' ');
+    };
+    EXPECT_EQ(walk(Qt::NoModifier, 30), strip + ' ' + commandRow + QStringLiteral(" Grid1 Label8"));
+    window->Grid1->setFocus();
+    EXPECT_EQ(walk(Qt::ShiftModifier, 3), QStringLiteral("Grid1 Label1 Command6"));
 }
 
 } // namespace

@@ -32,18 +32,17 @@ TEST(ExportLines, RowsWithADateGiveTheirLastFourColumns) {
     EXPECT_TRUE(exportOf({rows[0], rows[2], rows[5]}).isEmpty());
 }
 
-TEST(ExportLines, StopsAfterTheRowThatCrossesTwentyThousandCharacters) {
-    // Each row gives 100 characters: "d", tab, 93 of causale, three tabs, CRLF.
-    const QString causale(93, QLatin1Char('X'));
+TEST(ExportLines, EveryRowIsWrittenPastTwentyThousandCharacters) {
+    // Each row gives 100 characters: its number, tab, the causale, three tabs, CRLF.
     Rows rows(1, std::vector<QString>(6));
-    for (int i = 0; i < 250; ++i)
-        rows.push_back({"", "", "d", causale, "", ""});
-    EXPECT_EQ(exportOf(rows).size(), 20'000); // 200 rows reach the limit; no more follow
-
-    rows[1][3] += QString(99, QLatin1Char('Y')); // 199 rows now stop one short of it
-    const QString text = exportOf(rows);
-    EXPECT_EQ(text.size(), 19'999 + 100); // the row that crosses it is kept whole
-    EXPECT_TRUE(text.endsWith(causale + QStringLiteral("			\r\n")));
+    QString expected;
+    for (int i = 0; i < 250; ++i) {
+        const QString date = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+        const QString causale(90, QLatin1Char('X'));
+        rows.push_back({"", "", date, causale, "", ""});
+        expected += date + QLatin1Char('\t') + causale + QStringLiteral("\t\t\t\r\n");
+    }
+    EXPECT_EQ(exportOf(rows), expected);
 }
 
 } // namespace

@@ -150,5 +150,45 @@ TEST_F(PrintingTest, AJobSavedAsPdfIsNamedAndAFailedOneIsReported) {
     EXPECT_EQ(redMessages.last(), QStringLiteral("Errore: la stampa non e' riuscita !"));
 }
 
+// The Enter that answers what a search raised is released over the causale box once the dialog
+// has gone: that release starts no second search, so one Enter gives one dialog and one job.
+TEST_F(PrintingTest, OneEnterInTheCausaleBoxRaisesOneDialog) {
+    struct Case {
+        const char* what;
+        QByteArray file;
+        DialogRecord::Kind dialog;
+        std::size_t jobs;
+    } cases[] = {
+        {"a register", bankFileOf(twoMonths), DialogRecord::Question, 1},
+        {"an empty register", bankFileOf({}), DialogRecord::Box, 0},
+    };
+    clickSwitch();
+    for (const Case& c : cases) {
+        dir.write(QStringLiteral("conto"), c.file);
+        window->state.bankFileName = QStringLiteral("conto");
+        printer.jobs.clear();
+        dialogs.transcript.clear();
+        if (c.dialog == DialogRecord::Question)
+            dialogs.expectQuestion(true);
+        else
+            dialogs.expectBox();
+        int released = 0;
+        dialogs.whileShown = [this, &released] {
+            // A few at most, so that the loop ends when a release does act.
+            if (++released <= 3)
+                QCoreApplication::postEvent(window->Text4,
+                                            new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return,
+                                                          Qt::NoModifier, QStringLiteral("\r")));
+        };
+        window->Text4->setText(QStringLiteral("affitto"));
+        QTest::keyClick(window->Text4, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        dialogs.whileShown = nullptr;
+        ASSERT_EQ(dialogs.transcript.size(), 1u) << c.what;
+        EXPECT_EQ(dialogs.transcript.front().kind, c.dialog) << c.what;
+        EXPECT_EQ(printer.jobs.size(), c.jobs) << c.what;
+    }
+}
+
 } // namespace
 } // namespace zorb::test

@@ -1,4 +1,5 @@
 #include "bank/register_fixture.h"
+#include "platform/grid.h"
 #include "platform/text_box.h"
 
 #include <QFile>
@@ -69,17 +70,37 @@ TEST_F(RegisterExportTest, AReadFromADateShowingNothingExportsTheTitle) {
               QByteArray("Ore 15:07\tElaborazione file conto dal 01/01/27\t\t\t\r\n\r\n"));
 }
 
-TEST_F(RegisterExportTest, ThousandsOfRowsStopPastTwentyThousandCharacters) {
-    window->Text3->setText(QStringLiteral("01/01/00"));
-    readMovements(dailyMovements(3000, QDate(2000, 1, 1)));
-    QByteArray text = exported();
-    ASSERT_TRUE(text.endsWith("\t\r\n\r\n"));
-    text.chop(2);
-    // Whole lines up to the first one that reaches the limit.
-    const qsizetype lastLine = text.lastIndexOf("\r\n", text.size() - 3) + 2;
-    EXPECT_LT(lastLine, 20'000);
-    EXPECT_GE(text.size(), 20'000);
-    EXPECT_TRUE(text.sliced(lastLine).startsWith("0"));
+// However long the export grows, every movement the read shows is in it: the demo read from
+// 01/01/24 shows 842 and ends in 2025, far past 20,000 characters.
+TEST_F(RegisterExportTest, EveryShownMovementIsExported) {
+    QFile demo(QStringLiteral(ZORB_DEMO_DIR "/conto.dat"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    struct Case {
+        const char* what;
+        QByteArray file;
+        const char* from;
+        int movements;
+    } cases[] = {
+        {"the demo", demo.readAll(), "01/01/24", 842},
+        {"three thousand days", bankFileOf(dailyMovements(3000, QDate(2000, 1, 1))), "01/01/00",
+         3000},
+    };
+    for (const Case& c : cases) {
+        window->Text3->setText(QLatin1String(c.from));
+        readFile(c.file);
+        QList<QByteArray> lines = exported().split('\n');
+        ASSERT_EQ(lines.size(), 1 + c.movements + 2) << c.what; // the empty line, then nothing
+        EXPECT_TRUE(lines[0].startsWith("Ore 15:07\tElaborazione file conto dal ")) << c.what;
+        // The last grid row with a date is the last line before the empty one.
+        int last = window->Grid1->rows() - 1;
+        while (last > 0 && window->Grid1->textMatrix(last, 2).isEmpty())
+            --last;
+        EXPECT_TRUE(
+            lines[c.movements].startsWith(window->Grid1->textMatrix(last, 2).toLatin1() + '\t'))
+            << c.what;
+        EXPECT_EQ(lines[c.movements + 1], "\r") << c.what;
+        EXPECT_GT(exported().size(), 20'000) << c.what;
+    }
 }
 
 } // namespace

@@ -323,5 +323,49 @@ TEST_F(DialerTest, TheCallWindowIsDraggedByItsBackground) {
     EXPECT_EQ(window->state.dragging, 0);
 }
 
+// A double click on a number in a notebook line takes all of it, area code and blanks
+// included; the call window gets its digits.
+TEST_F(DialerTest, ADoubleClickOnANumberTakesAllOfIt) {
+    struct Case {
+        const char* line;
+        int at; // a character of the number
+        const char* dialled;
+    } cases[] = {
+        {"Rossi 02 1234567 (casa)", 11, "021234567"},
+        {"Verdi +39 06-1234.56 ufficio", 12, "3906123456"},
+        {"Neri  0612345678  via Po 3", 8, "0612345678"},
+    };
+    for (const Case& c : cases) {
+        window->Picture1->hide();
+        window->Text4->setText(QString::fromUtf8(c.line));
+        window->Text4->setCursorPosition(c.at);
+        const QPoint over =
+            window->Text4->inputMethodQuery(Qt::ImCursorRectangle).toRect().center() + QPoint(2, 0);
+        QTest::mouseDClick(window->Text4, Qt::LeftButton, {}, over);
+        // Qt Test's double click ends on the second press; the hand lets go after it.
+        QTest::mouseRelease(window->Text4, Qt::LeftButton, {}, over);
+        EXPECT_TRUE(visible(window->Picture1)) << c.line;
+        EXPECT_EQ(window->Text8->text(), QString::fromUtf8(c.dialled)) << c.line;
+    }
+}
+
+// Tab goes from the number to the prefixes and Enter or Space adds the focused one.
+TEST_F(DialerTest, ThePrefixesAreReachedAndPressedFromTheKeyboard) {
+    window->Label6->setText(QStringLiteral("0039"));
+    openCallWindow(QStringLiteral("0612345678"));
+    window->activateWindow();
+    window->Text8->setFocus();
+    QTest::keyClick(window->Text8, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->Label6);
+    QTest::keyClick(window->Label6, Qt::Key_Return);
+    EXPECT_EQ(window->Text8->text(), QStringLiteral("00390612345678"));
+    for (ClickLabel* next : {window->Label9, window->Label13, window->Label15}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(window->Label15, Qt::Key_Space);
+    EXPECT_EQ(window->Text8->text(), QStringLiteral("*67#00390612345678"));
+}
+
 } // namespace
 } // namespace zorb::test

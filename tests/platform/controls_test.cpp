@@ -1,5 +1,7 @@
 #include "platform/click_label.h"
+#include "platform/command_button.h"
 #include "platform/drag_panel.h"
+#include "platform/memo_box.h"
 #include "platform/text_box.h"
 
 #include "support/qt_print.h"
@@ -44,6 +46,77 @@ TEST(ClickLabel, ClicksOnlyWhenReleasedOverIt) {
     QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(80, 5)); // dragged off first
     QTest::mouseClick(&label, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(clicked.count(), 1);
+}
+
+// A key held down repeats its press; what it does comes once.
+void holdAndRelease(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    for (bool repeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text, repeat);
+        QApplication::sendEvent(control, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(control, &release);
+}
+
+TEST(CommandButtonAndClickLabel, EnterOrSpacePressesOnceHeldOrNot) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int buttonClicks;
+        int commandClicks; // a label made a command; a plain label takes no key
+    } cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, 1, 1}, {Qt::Key_Enter, Qt::KeypadModifier, 1, 1},
+        {Qt::Key_Space, Qt::NoModifier, 1, 1},  {Qt::Key_Return, Qt::ShiftModifier, 0, 0},
+        {Qt::Key_A, Qt::NoModifier, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CommandButton button(QStringLiteral("Salva"));
+        ClickLabel command(QStringLiteral("Stampa"));
+        command.makeCommand();
+        ClickLabel plain(QStringLiteral("Lit"));
+        QSignalSpy buttonClicked(&button, &QPushButton::clicked);
+        QSignalSpy commandClicked(&command, &ClickLabel::clicked);
+        QSignalSpy plainClicked(&plain, &ClickLabel::clicked);
+        holdAndRelease(&button, c.key, c.modifiers);
+        holdAndRelease(&command, c.key, c.modifiers);
+        holdAndRelease(&plain, c.key, c.modifiers);
+        EXPECT_EQ(buttonClicked.count(), c.buttonClicks) << c.key;
+        EXPECT_EQ(commandClicked.count(), c.commandClicks) << c.key;
+        EXPECT_EQ(plainClicked.count(), 0) << c.key;
+    }
+    // Enter acts on its press: its release may reach whatever the press opened.
+    CommandButton button(QStringLiteral("Salva"));
+    ClickLabel command(QStringLiteral("Stampa"));
+    command.makeCommand();
+    QSignalSpy buttonClicked(&button, &QPushButton::clicked);
+    QSignalSpy commandClicked(&command, &ClickLabel::clicked);
+    QTest::keyPress(&button, Qt::Key_Return);
+    QTest::keyPress(&command, Qt::Key_Return);
+    EXPECT_EQ(buttonClicked.count(), 1);
+    EXPECT_EQ(commandClicked.count(), 1);
+    // Tab reaches a command, not a plain label; a click leaves the focus where it was.
+    EXPECT_EQ(command.focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(ClickLabel(QStringLiteral("Lit")).focusPolicy(), Qt::NoFocus);
+}
+
+// A release whose press went elsewhere (to a dialog that has closed since) reports nothing.
+TEST(TextBoxAndMemoBox, ReportOnlyReleasesOfKeysPressedInThem) {
+    TextBox text{QString()};
+    MemoBox memo;
+    for (QWidget* box : {static_cast<QWidget*>(&text), static_cast<QWidget*>(&memo)}) {
+        std::vector<int> codes;
+        const auto record = [&](int code) { codes.push_back(code); };
+        if (box == &text)
+            QObject::connect(&text, &TextBox::keyReleased, record);
+        else
+            QObject::connect(&memo, &MemoBox::keyReleased, record);
+        QTest::keyRelease(box, Qt::Key_Return);
+        holdAndRelease(box, Qt::Key_Return, Qt::NoModifier);
+        QTest::keyRelease(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Escape);
+        EXPECT_EQ(codes, (std::vector<int>{13, 27})) << qPrintable(box->metaObject()->className());
+    }
 }
 
 TEST(DragPanel, ReportsPressMoveAndReleaseOverItsBackground) {

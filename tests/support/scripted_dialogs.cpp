@@ -36,11 +36,15 @@ ScriptedDialogs::Expected ScriptedDialogs::take(DialogRecord::Kind kind, const Q
 
 bool ScriptedDialogs::askYesNo(const QString& title, const QString& text, DialogIcon icon) {
     transcript.push_back({DialogRecord::Question, title, text, icon});
+    if (whileShown)
+        whileShown();
     return take(DialogRecord::Question, text).answerYes;
 }
 
 void ScriptedDialogs::showOk(const QString& title, const QString& text, DialogIcon icon) {
     transcript.push_back({DialogRecord::Box, title, text, icon});
+    if (whileShown)
+        whileShown();
     take(DialogRecord::Box, text);
 }
 

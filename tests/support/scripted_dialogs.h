@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace zorb::test {
@@ -38,6 +39,8 @@ public:
 
     std::vector<DialogRecord> transcript;
     int beeps = 0;
+    // What the user does while a question or box is up, before it is answered.
+    std::function<void()> whileShown;
 
 private:
     struct Expected {

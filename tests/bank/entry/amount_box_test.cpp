@@ -50,6 +50,16 @@ TEST_F(AmountBoxTest, EuroTurnCommasIntoPoints) {
     EXPECT_EQ(equivalent(), QStringLiteral("24203"));
 }
 
+// Keys typed while a message is up are handled inside its wait; the run that showed it then
+// works on an older text and must leave the equivalent to the run of the text the box holds.
+TEST_F(AmountBoxTest, KeysTypedDuringAMessageLeaveTheEquivalentOfTheFinalText) {
+    toEuro();
+    duringNextMessage([this] { QTest::keyClicks(box(), QStringLiteral("50")); });
+    QTest::keyClicks(box(), QStringLiteral("12,"));
+    EXPECT_EQ(box()->text(), QStringLiteral("12.50"));
+    EXPECT_EQ(equivalent(), QStringLiteral("24203"));
+}
+
 TEST_F(AmountBoxTest, ASecondPointIsRefusedAsItIsTyped) {
     toEuro();
     QTest::keyClicks(box(), QStringLiteral("12.5.,"));

@@ -4,6 +4,7 @@
 #include "platform/grid.h"
 #include "platform/text_box.h"
 
+#include <QAccessible>
 #include <QTest>
 
 namespace zorb::test {
@@ -72,6 +73,44 @@ TEST_F(GridPickUpTest, ADoubleClickPointsToTheBoxesAbove) {
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(messages, QStringList{QStringLiteral("Click le finestre sopra !")});
+}
+
+// The arrows walk the grid's own current cell, and Enter, keypad Enter or Space on it is a
+// click on it, on the press: the release, wherever it goes, does nothing more.
+TEST_F(GridPickUpTest, TheKeyboardPicksACellAsAClickDoes) {
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_Space, Qt::NoModifier},
+    };
+    Grid& grid = *window->Grid1;
+    window->activateWindow();
+    for (const auto& [key, modifiers] : keys) {
+        window->Text4->clear();
+        window->state.selectedRecordNumber = 0;
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&grid, Qt::Key_Down);
+        QTest::keyClick(&grid, Qt::Key_Down);
+        EXPECT_EQ(std::pair(grid.row(), grid.col()), std::pair(3, int(number))) << key;
+        QTest::keyPress(&grid, key, modifiers);
+        EXPECT_EQ(picked(), 1) << key;
+        QTest::keyRelease(QApplication::focusWidget(), key, modifiers);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(&grid, Qt::Key_Right);
+        QTest::keyClick(&grid, key, modifiers);
+        EXPECT_EQ(grid.col(), int(causale)) << key;
+        EXPECT_EQ(window->Text4->text(), QStringLiteral("STIPENDIO")) << key;
+        EXPECT_EQ(picked(), 0) << key;
+        EXPECT_TRUE(dialogs.transcript.empty()) << key;
+    }
+    // A cell tells a screen reader its row, heading by heading.
+    QAccessibleInterface* cellOf =
+        QAccessible::queryAccessibleInterface(&grid)->tableInterface()->cellAt(2, causale);
+    EXPECT_EQ(cellOf->text(QAccessible::Description),
+              QStringLiteral("Riga 3 di %1: Num 1, Giorno Martedi', Data 01/12/26, Causale "
+                             "STIPENDIO, Movimento 1.234.567, Saldo Scalare 1.234.567")
+                  .arg(grid.rows() - 1));
 }
 
 } // namespace
