@@ -9,11 +9,12 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream
+  hledger ledger
 )
 
-# The tools the benchmarks are timed beside; bench/run adds them to the packages, ./test does
-# not need them.
-bench_packages=(hledger)
+# The tools the benchmarks are timed beside that ./test does not need; bench/run adds them to
+# the packages (hledger is among them already: the export's test reads its journals with it).
+bench_packages=()
 
 missing_packages() {
   local p
