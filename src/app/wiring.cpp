@@ -32,10 +32,10 @@ void wireWindow(MainWindow& w) {
     connectDialer(w);
     connectFileChooser(w);
     connectFileWatch(w);
-    connectExportCommand(w);
     // Last: they hear every other command's press before the command runs.
     connectImportPreview(w);
     connectVersionCommands(w);
+    connectExportCommand(w);
 }
 
 } // namespace zorb
