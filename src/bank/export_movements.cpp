@@ -68,14 +68,32 @@ ExportedRegister exportedRegister(QByteArrayView file, const RegisterQuery& quer
     const bool fromADate = !query.startKey.isEmpty();
     if (query.summed != RegisterQuery::Summed::Every || !fromADate)
         return result;
-    const RegisterSums every = walkRegister(file, RegisterQuery{}, [](const ListedMovement&) {});
+    // The opening adds up movements not listed: they too must be whole lire.
+    qint64 unwhole = 0;
+    QDate lastDay;
+    const RegisterSums every = walkRegister(file, RegisterQuery{}, [&](const ListedMovement& m) {
+        if (unwhole == 0 &&
+            (m.amount != std::floor(m.amount) || std::fabs(m.amount) >= largestLire))
+            unwhole = m.number;
+        if (const QDate day = fullDateOf(m.record.first(dateKeyLength)); day.isValid())
+            lastDay = day;
+    });
+    if (unwhole != 0) {
+        result.movements.clear();
+        result.failure = refusal(
+            fileName, QStringLiteral("ha un importo non in lire intere (n. %1)").arg(unwhole));
+        return result;
+    }
     qint64 opening = qint64(every.balance());
-    QDate day = fullDateOf(query.startKey);
+    const QDate startDay = fullDateOf(query.startKey);
+    QDate day;
     if (!result.movements.isEmpty()) {
         const ExportedMovement& first = result.movements.first();
         opening = first.balance - first.lire;
-        if (!day.isValid() || first.date < day)
-            day = first.date;
+        day = startDay.isValid() && startDay < first.date ? startDay : first.date;
+    } else {
+        // Nothing listed from a key that is no day: the balance as the last movement left it.
+        day = startDay.isValid() ? startDay : lastDay.isValid() ? lastDay : QDate(1940, 1, 1);
     }
     // The tools add the movements up in the order they come: a movement left out between two
     // listed ones (a register not in date order) would make their balance differ from ours.

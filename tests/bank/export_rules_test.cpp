@@ -177,6 +177,13 @@ TEST(ExportedRegister, RefusesWhatItCannotCarryExactly) {
         EXPECT_TRUE(listed.movements.isEmpty());
     }
     EXPECT_EQ(exportedRegister(newBankHeader(), RegisterQuery{}, "c.dat").failure, QString());
+    // From a date, the movements before it add up to the opening balance.
+    RegisterQuery fromADate;
+    fromADate.startKey = "C40104";
+    EXPECT_EQ(exportedRegister(registerOf({record("C40103", "MEZZA LIRA", "12.5"), good}),
+                               fromADate, "c.dat")
+                  .failure,
+              "Il file c.dat ha un importo non in lire intere (n. 1), non esporto nulla !");
 }
 
 // From a date the balance still counts every movement before it: the journal opens with it.
