@@ -1,12 +1,15 @@
 // A bank file of any bytes read into the grid: a plain read, a read from a date and a
 // search, with or without month headings, totals and printing, in lire or euro; then the
-// spreadsheet export of what the grid shows, and a save and a delete worked out on the bytes.
+// spreadsheet export of what the grid shows, the journal and CSV exports of what it lists, and
+// a save and a delete worked out on the bytes.
 
 #include "fuzz_input.h"
 
 #include "bank/bank_changes.h"
 #include "bank/bank_file.h"
+#include "bank/csv_export.h"
 #include "bank/export_lines.h"
+#include "bank/journal_export.h"
 #include "bank/register_rows.h"
 #include "platform/grid_model.h"
 #include "platform/win1252.h"
@@ -82,6 +85,30 @@ void checkWriters(QByteArrayView file) {
         FUZZ_CHECK(change->badRecord == (change->fault == BankFault::BadRecord ? bad : 0));
 }
 
+// The exports carry what the grid lists, or refuse the whole file; a causale never breaks a
+// journal's lines: only a transaction's first line starts with a digit, one for each movement
+// that is not a note and one for the balance a read from a date starts with.
+void checkExports(QByteArrayView file, const RegisterQuery& query, qint64 listed) {
+    const ExportedRegister exported = exportedRegister(file, query, QStringLiteral("f"));
+    if (!exported.failure.isEmpty()) {
+        FUZZ_CHECK(exported.movements.isEmpty());
+        return;
+    }
+    FUZZ_CHECK(isBankFile(file) && firstWithoutLineFeed(file) == 0 &&
+               file.size() % recordLength == 0);
+    FUZZ_CHECK(exported.movements.size() == listed);
+    qint64 transactions = exported.opening && *exported.opening != 0 ? 1 : 0;
+    for (const ExportedMovement& m : exported.movements)
+        transactions += m.lire != 0;
+    qint64 starting = 0;
+    for (const QString& line :
+         journalText(exported, QStringLiteral("assets:banca:f"), QStringLiteral("f"))
+             .split(QLatin1Char('\n')))
+        starting += !line.isEmpty() && line[0].isDigit();
+    FUZZ_CHECK(starting == transactions);
+    FUZZ_CHECK(csvText(exported).startsWith(QLatin1String("Data,Causale,")));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -152,6 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(at == exported.size());
 
+    checkExports(file, query, listed);
     checkWriters(file);
     return 0;
 }

@@ -10,11 +10,12 @@ packages=(
   xvfb dbus at-spi2-core python3-pyatspi xdotool
   desktop-file-utils appstream
   dpkg-dev debhelper lintian libofx-dev qt6-charts-dev
+  hledger ledger
 )
 
-# The tools the benchmarks are timed beside; bench/run adds them to the packages, ./test does
-# not need them.
-bench_packages=(hledger)
+# The tools the benchmarks are timed beside that ./test does not need; bench/run adds them to
+# the packages (hledger is among them already: the export's test reads its journals with it).
+bench_packages=()
 
 missing_packages() {
   local p

@@ -182,6 +182,10 @@ QStringList initialHelpTexts() {
     };
     while (texts.size() < 71)
         texts.append(QString());
+    texts[60] =
+        QStringLiteral("Esporta i movimenti dell'ultima lettura (tutti, da una data o una "
+                       "ricerca) in un journal per hledger e ledger (.journal, importi in lire) "
+                       "o in un CSV (.csv, importi e saldo in euro e in lire) (Ctrl+E)");
     return texts;
 }
 

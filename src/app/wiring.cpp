@@ -8,6 +8,7 @@
 #include "app/quick_files.h"
 #include "app/startup.h"
 #include "bank/entry/entry_strip.h"
+#include "bank/export_command.h"
 #include "bank/grid_commands.h"
 #include "config/file_chooser.h"
 #include "history/version_commands.h"
@@ -34,6 +35,7 @@ void wireWindow(MainWindow& w) {
     // Last: they hear every other command's press before the command runs.
     connectImportPreview(w);
     connectVersionCommands(w);
+    connectExportCommand(w);
 }
 
 } // namespace zorb

@@ -69,9 +69,36 @@ CommandLine windowLineOf(const QStringList& arguments) {
     return line;
 }
 
+// "--export FORMAT BANKFILE [OUT]", alone on the line.
+CommandLine exportLineOf(const QStringList& arguments) {
+    if (arguments.first() != QLatin1String("--export"))
+        return wrong(QStringLiteral("--export va senza altre opzioni"));
+    if (arguments.size() < 3)
+        return wrong(QStringLiteral("--export vuole il formato (journal o csv) e il file banca"));
+    if (arguments.size() > 4)
+        return wrong(QStringLiteral("--export vuole al piu' il formato, il file banca e il file "
+                                    "da scrivere, non anche ") +
+                     arguments[4]);
+    CommandLine line;
+    line.action = CommandLine::Action::Export;
+    line.exportFormat = arguments[1];
+    line.bankFile = arguments[2];
+    line.exportOut = arguments.value(3);
+    if (line.exportFormat != QLatin1String("journal") && line.exportFormat != QLatin1String("csv"))
+        return wrong(QStringLiteral("non conosco il formato ") + line.exportFormat +
+                     QStringLiteral(": journal o csv"));
+    if (line.bankFile.isEmpty())
+        return wrong(QStringLiteral("il nome del file banca e' vuoto"));
+    if (arguments.size() == 4 && line.exportOut.isEmpty())
+        return wrong(QStringLiteral("il nome del file da scrivere e' vuoto"));
+    return line;
+}
+
 } // namespace
 
 CommandLine commandLineOf(const QStringList& arguments) {
+    if (arguments.contains(QStringLiteral("--export")))
+        return exportLineOf(arguments);
     CommandLine line;
     // Without one of these, the arguments are the window's toolkit's ("-style", "-platform").
     static const QStringList ours = {QStringLiteral("--help"),    QStringLiteral("-h"),
@@ -122,6 +149,7 @@ QString helpText() {
         "Uso: zorb [CARTELLA]\n"
         "     zorb --demo\n"
         "     zorb --import ESTRATTO [--into FILEBANCA] [--dry-run]\n"
+        "     zorb --export journal|csv FILEBANCA [FILE]\n"
         "\n"
         "Apre la finestra, che legge e scrive i suoi file in una cartella:\n"
         "  - la cartella corrente, quando contiene un zorb.cfg;\n"
@@ -132,19 +160,27 @@ QString helpText() {
         "  --demo              copia i file di prova in una cartella nuova (ne scrive il\n"
         "                      nome) e lavora li'\n"
         "\n"
-        "L'importazione lavora nella cartella corrente.\n"
+        "L'importazione e l'esportazione lavorano nella cartella corrente.\n"
         "\n"
         "  --import ESTRATTO   importa i movimenti nuovi dell'estratto conto della banca\n"
         "                      (CSV, TSV o XLSX) nel file banca, in ordine di data\n"
         "  --into FILEBANCA    il file banca in cui importare (senza: il primo di zorb.cfg)\n"
         "  --dry-run           mostra cosa verrebbe importato, senza scrivere nulla\n"
+        "  --export journal FILEBANCA [FILE]\n"
+        "                      scrive tutti i movimenti del file banca in un journal per\n"
+        "                      hledger e ledger (importi in lire, -X EUR per gli euro)\n"
+        "  --export csv FILEBANCA [FILE]\n"
+        "                      li scrive in CSV (UTF-8, date ISO, importi e saldo in euro\n"
+        "                      con il punto e in lire); senza FILE: il nome del file banca\n"
+        "                      con .journal o .csv, - per lo standard output\n"
         "  --help              questo aiuto\n"
         "  --version           la versione\n"
         "\n"
         "L'importazione scrive una riga per ogni riga dell'estratto (stato, data, causale,\n"
-        "importo) e un riepilogo. Esce con 0 quando ha scritto (o con --dry-run), con 1 quando\n"
-        "non ha scritto nulla per un errore (il motivo su standard error), con 2 per una riga\n"
-        "di comando sbagliata o una CARTELLA che non e' una cartella.\n");
+        "importo) e un riepilogo; l'esportazione quanti movimenti ha scritto e dove. Escono\n"
+        "con 0 quando hanno scritto (o con --dry-run), con 1 quando non hanno scritto nulla\n"
+        "per un errore (il motivo su standard error), con 2 per una riga di comando\n"
+        "sbagliata o una CARTELLA che non e' una cartella.\n");
 }
 
 QString versionText() {

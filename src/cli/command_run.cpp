@@ -1,5 +1,6 @@
 #include "cli/command_run.h"
 
+#include "cli/export_run.h"
 #include "config/config_lines.h"
 #include "config/configuration.h"
 #include "import/import_summary.h"
@@ -98,6 +99,8 @@ int runCommandLine(const CommandLine& line, Clock& clock, QTextStream& out, QTex
         return done;
     case CommandLine::Action::Import:
         return runImport(line, clock, out, err);
+    case CommandLine::Action::Export:
+        return runExport(line, clock, out, err);
     case CommandLine::Action::Wrong:
         err << QStringLiteral("zorb: ") << line.wrong << QStringLiteral(" (zorb --help)\n");
         return wrongLine;

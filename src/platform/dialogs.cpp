@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace zorb {
 
@@ -56,6 +58,20 @@ void MessageBoxDialogs::beep() {
 QString MessageBoxDialogs::chooseFile(const QString& title, const QString& folder,
                                       const QString& filter) {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+}
+
+QString MessageBoxDialogs::chooseFileToSave(const QString& title, const QString& suggested,
+                                            const QString& filters) {
+    QFileDialog dialog(QApplication::activeWindow(), title, suggested, filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    QString name = dialog.selectedFiles().first();
+    static const QRegularExpression extension(QStringLiteral(R"(\*(\.\w+))"));
+    const QRegularExpressionMatch match = extension.match(dialog.selectedNameFilter());
+    if (QFileInfo(name).suffix().isEmpty() && match.hasMatch())
+        name += match.captured(1);
+    return name;
 }
 
 } // namespace zorb

@@ -19,6 +19,11 @@ public:
     // is the dialog's: "Estratti conto (*.csv *.xlsx)".
     virtual QString chooseFile(const QString& title, const QString& folder,
                                const QString& filter) = 0;
+    // A file to write, offered under the suggested name; a name typed without an extension
+    // gets the one of the filter chosen ("Journal (*.journal);;CSV (*.csv)"). Empty when the
+    // user gives up.
+    virtual QString chooseFileToSave(const QString& title, const QString& suggested,
+                                     const QString& filters) = 0;
 };
 
 class MessageBoxDialogs : public Dialogs {
@@ -27,6 +32,8 @@ public:
     void showOk(const QString& title, const QString& text, DialogIcon icon) override;
     void beep() override;
     QString chooseFile(const QString& title, const QString& folder, const QString& filter) override;
+    QString chooseFileToSave(const QString& title, const QString& suggested,
+                             const QString& filters) override;
 };
 
 } // namespace zorb

@@ -55,4 +55,11 @@ QString ScriptedDialogs::chooseFile(const QString& title, const QString& folder,
     return take(DialogRecord::FileChoice, title).chosen;
 }
 
+QString ScriptedDialogs::chooseFileToSave(const QString& title, const QString& suggested,
+                                          const QString& filters) {
+    transcript.push_back({DialogRecord::FileChoice, title, suggested + QLatin1Char(' ') + filters,
+                          DialogIcon::None});
+    return take(DialogRecord::FileChoice, title).chosen;
+}
+
 } // namespace zorb::test

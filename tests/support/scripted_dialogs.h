@@ -27,7 +27,7 @@ public:
         expected_.push_back({DialogRecord::Question, answerYes});
     }
     void expectBox() { expected_.push_back({DialogRecord::Box, false}); }
-    // The file dialog, answered with this name (empty: the user gives up).
+    // The file dialog, to open or to save, answered with this name (empty: the user gives up).
     void expectFileChoice(const QString& chosen) {
         expected_.push_back({DialogRecord::FileChoice, false, chosen});
     }
@@ -36,6 +36,8 @@ public:
     void showOk(const QString& title, const QString& text, DialogIcon icon) override;
     void beep() override { ++beeps; }
     QString chooseFile(const QString& title, const QString& folder, const QString& filter) override;
+    QString chooseFileToSave(const QString& title, const QString& suggested,
+                             const QString& filters) override;
 
     std::vector<DialogRecord> transcript;
     int beeps = 0;
