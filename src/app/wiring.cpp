@@ -7,6 +7,7 @@
 #include "app/mode_switch.h"
 #include "app/quick_files.h"
 #include "app/startup.h"
+#include "app/zoom.h"
 #include "bank/entry/entry_strip.h"
 #include "bank/grid_commands.h"
 #include "config/file_chooser.h"
@@ -34,6 +35,8 @@ void wireWindow(MainWindow& w) {
     // Last: they hear every other command's press before the command runs.
     connectImportPreview(w);
     connectVersionCommands(w);
+    // Before the window is first shown, which places it whole on its screen at this zoom.
+    connectZoom(w);
 }
 
 } // namespace zorb

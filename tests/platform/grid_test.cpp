@@ -189,9 +189,10 @@ TEST(GridLook, WidthsInTwipsAndFixedRowHeights) {
 
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-    EXPECT_EQ(grid.rowHeight(0), 16);
-    EXPECT_EQ(grid.rowHeight(1), 16);
-    EXPECT_EQ(grid.horizontalHeader()->height(), 16);
+    // 270 twips: room for the descenders below the text and the grid line.
+    EXPECT_EQ(grid.rowHeight(0), 18);
+    EXPECT_EQ(grid.rowHeight(1), 18);
+    EXPECT_EQ(grid.horizontalHeader()->height(), 18);
     EXPECT_FALSE(grid.verticalHeader()->isVisible());
     EXPECT_EQ(grid.horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     EXPECT_EQ(grid.verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
