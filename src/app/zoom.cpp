@@ -9,7 +9,7 @@
 #include "platform/twips.h"
 #include "platform/zoom_style.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <QSettings>
 
@@ -55,6 +55,9 @@ void applyZoom(MainWindow& w, int percent) {
         control->setFont(controlFont());
     }
     w.Grid1->followZoom();
+    // The grid's menu and the questions are read at the same size as the window.
+    QApplication::setFont(controlFont(), "QMenu");
+    QApplication::setFont(controlFont(), "QMessageBox");
     zoomScrollBars(&w, zoomStyleOf(w));
     if (!w.isMaximized() && !w.isFullScreen() && !w.isMinimized())
         w.resize(rezoomed(QRect(QPoint(), w.size()), from, percent).size());
@@ -72,7 +75,7 @@ void connectZoom(MainWindow& w) {
     int zoom = knownZoom(w.settings.value(QLatin1String(zoomSetting)).toInt());
     if (zoom == 0) {
         // Not saved: the next start on another screen chooses again.
-        const QScreen* screen = QGuiApplication::screenAt(w.geometry().center());
+        const QScreen* screen = QApplication::screenAt(w.geometry().center());
         if (!screen)
             screen = w.screen();
         zoom = screen ? firstZoom(screen->availableGeometry().size(), clientAt100(w)) : 100;

@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -114,6 +116,18 @@ protected:
         return lengths;
     }
 
+    void expectLayoutTimes(const std::map<QString, QRect>& at100, const std::vector<int>& grid100,
+                           int times) const {
+        for (const auto& [name, geometry] : layout()) {
+            const QRect expected(at100.at(name).topLeft() * times, at100.at(name).size() * times);
+            EXPECT_EQ(geometry, expected) << name.toStdString();
+        }
+        std::vector<int> grown;
+        for (const int length : grid100)
+            grown.push_back(length * times);
+        EXPECT_EQ(gridLengths(), grown);
+    }
+
     // Every caption wider or taller than the room its control gives it.
     QStringList clippedCaptions() const {
         QStringList clipped;
@@ -138,30 +152,52 @@ protected:
 };
 
 TEST_F(ZoomTest, EveryGeometryGrowsExactlyTwiceAndThriceAndCtrl0GivesBackTheLayout) {
-    const auto at100 = layout();
-    const auto grid100 = gridLengths();
-    ASSERT_GT(at100.size(), 60u);
+    for (const bool textMode : {false, true}) {
+        SCOPED_TRACE(textMode ? "text" : "bank");
+        if (textMode)
+            toTextMode();
+        const auto at100 = layout();
+        const auto grid100 = gridLengths();
+        ASSERT_GT(at100.size(), 60u);
 
-    for (const int times : {2, 3}) {
-        SCOPED_TRACE(times);
-        zoomTo(100 * times);
-        for (const auto& [name, geometry] : layout()) {
-            const QRect expected(at100.at(name).topLeft() * times, at100.at(name).size() * times);
-            EXPECT_EQ(geometry, expected) << name.toStdString();
+        for (const int times : {2, 3}) {
+            SCOPED_TRACE(times);
+            zoomTo(100 * times);
+            expectLayoutTimes(at100, grid100, times);
+            EXPECT_DOUBLE_EQ(window->Text4->font().pointSizeF(), 8.25 * times);
+            EXPECT_DOUBLE_EQ(window->Grid1->font().pointSizeF(), 8.25 * times);
+            // As they are made ready to be shown.
+            QMenu menu(window->Grid1);
+            QMessageBox box;
+            menu.ensurePolished();
+            box.ensurePolished();
+            EXPECT_DOUBLE_EQ(menu.font().pointSizeF(), 8.25 * times);
+            EXPECT_DOUBLE_EQ(box.font().pointSizeF(), 8.25 * times);
         }
-        std::vector<int> grown;
-        for (const int length : grid100)
-            grown.push_back(length * times);
-        EXPECT_EQ(gridLengths(), grown);
-        EXPECT_DOUBLE_EQ(window->Text4->font().pointSizeF(), 8.25 * times);
-        EXPECT_DOUBLE_EQ(window->Grid1->font().pointSizeF(), 8.25 * times);
-    }
 
-    press(Qt::Key_0);
-    EXPECT_EQ(zoomPercent(), 100);
-    EXPECT_EQ(layout(), at100);
-    EXPECT_EQ(gridLengths(), grid100);
-    EXPECT_DOUBLE_EQ(window->Label10->font().pointSizeF(), 8.25);
+        press(Qt::Key_0);
+        EXPECT_EQ(zoomPercent(), 100);
+        EXPECT_EQ(layout(), at100);
+        EXPECT_EQ(gridLengths(), grid100);
+        EXPECT_DOUBLE_EQ(window->Label10->font().pointSizeF(), 8.25);
+    }
+}
+
+// What a handler lays out while the window is zoomed (a mode switch here) is in proportion.
+TEST_F(ZoomTest, LayoutsMadeWhileZoomedAreInProportion) {
+    const auto bank100 = layout();
+    const auto bankGrid100 = gridLengths();
+    toTextMode();
+    const auto text100 = layout();
+    const auto textGrid100 = gridLengths();
+    QTest::mouseClick(window->Label3, Qt::LeftButton);
+    ASSERT_EQ(window->state.fileMode, 0);
+
+    zoomTo(200);
+    toTextMode();
+    expectLayoutTimes(text100, textGrid100, 2);
+    QTest::mouseClick(window->Label3, Qt::LeftButton);
+    expectLayoutTimes(bank100, bankGrid100, 2);
 }
 
 TEST_F(ZoomTest, EveryKeyStepsThroughTheZooms) {
@@ -218,8 +254,8 @@ TEST_F(ZoomTest, TheZoomIsSavedAndTheNextStartRestoresIt) {
     press(Qt::Key_Plus);
     press(Qt::Key_Plus);
     EXPECT_EQ(settings.value(QLatin1String(zoomSetting)).toInt(), 150);
-    const QSize size = window->size();
-    const QRect strip = window->Picture3->geometry();
+    const auto zoomed = layout();
+    const auto grid = gridLengths();
 
     window =
         std::make_unique<MainWindow>(Services{dialogs, clock, serial, printer, phone, settings});
@@ -227,9 +263,9 @@ TEST_F(ZoomTest, TheZoomIsSavedAndTheNextStartRestoresIt) {
     wireWindow(*window);
     start();
     EXPECT_EQ(zoomPercent(), 150);
-    EXPECT_EQ(window->size(), size);
-    EXPECT_EQ(window->Picture3->geometry(), strip);
-    EXPECT_EQ(window->Grid1->rowHeight(0), zoomedPixels(18, 150));
+    // Laid out at start as the keys laid it out.
+    EXPECT_EQ(layout(), zoomed);
+    EXPECT_EQ(gridLengths(), grid);
 }
 
 TEST_F(ZoomTest, WithoutASavedZoomTheScreenChoosesAndNothingIsWritten) {
