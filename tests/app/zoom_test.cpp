@@ -231,7 +231,7 @@ TEST_F(ZoomTest, EveryKeyStepsThroughTheZooms) {
     EXPECT_EQ(window->Text4->text(), QStringLiteral("spesa"));
 }
 
-TEST_F(ZoomTest, NoCaptionIsClippedAtAnyZoomInEitherMode) {
+TEST_F(ZoomTest, NoCaptionIsClippedAtAnyStepInEitherMode) {
     window->Picture1->show(); // the call window
     window->Picture5->show(); // the chooser
     for (const bool textMode : {false, true}) {
@@ -239,7 +239,7 @@ TEST_F(ZoomTest, NoCaptionIsClippedAtAnyZoomInEitherMode) {
             press(Qt::Key_0);
             toTextMode();
         }
-        for (const int zoom : {100, 200, 300}) {
+        for (const int zoom : zoomSteps) {
             SCOPED_TRACE(testing::Message() << (textMode ? "text " : "bank ") << zoom);
             zoomTo(zoom);
             QStringList clipped = clippedCaptions();
