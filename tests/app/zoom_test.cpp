@@ -312,9 +312,11 @@ TEST_F(ZoomTest, TheClientAreaHoldsEveryControlWhole) {
     for (const int zoom : {100, 200}) {
         zoomTo(zoom);
         const QRect client = window->rect();
-        for (QWidget* c : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!c->isWindow() && c != window->Grid1)
+        for (QWidget* c : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!c->isWindow() && c != window->Grid1) {
                 EXPECT_TRUE(client.contains(c->geometry())) << c->objectName().toStdString();
+            }
+        }
         EXPECT_EQ(window->Label1->geometry().right(), client.right()) << "the currency switch";
     }
 }
