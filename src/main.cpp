@@ -11,6 +11,7 @@
 #include "platform/serial_line.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QTextStream>
 
 #include <cstdio>
@@ -60,7 +61,10 @@ int main(int argc, char** argv) {
     zorb::SystemSerialLine serial;
     zorb::SystemPrinter printer;
     zorb::DesktopPhoneHandler phone;
-    zorb::MainWindow window({dialogs, clock, serial, printer, phone});
+    // ${XDG_CONFIG_HOME:-~/.config}/zorb/zorb.ini: the user's taste, apart from zorb.cfg.
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zorb"),
+                       QStringLiteral("zorb"));
+    zorb::MainWindow window({dialogs, clock, serial, printer, phone, settings});
     zorb::wireWindow(window);
     window.show();
     return app.exec();

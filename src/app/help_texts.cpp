@@ -179,6 +179,13 @@ QStringList initialHelpTexts() {
         /* 52 */
         QStringLiteral("Il file torna alla versione scelta in Versioni; anche questo si puo' "
                        "annullare"),
+        /* 53 */
+        QStringLiteral("Ingrandisce tutta la finestra (Ctrl++): 100, 125, 150, 175, 200, 250 o "
+                       "300 per cento. La grandezza scelta resta per le prossime volte"),
+        /* 54 */
+        QStringLiteral("Rimpicciolisce tutta la finestra (Ctrl+-), fino alla dimensione normale"),
+        /* 55 */
+        QStringLiteral("Riporta la finestra alla dimensione normale, 100 per cento (Ctrl+0)"),
     };
     while (texts.size() < 71)
         texts.append(QString());

@@ -4,7 +4,7 @@
 
 namespace zorb {
 
-// The help texts by number: 71 entries, 1 to 47 those of the window, 48 to 52 those of the grid
+// The help texts by number: 71 entries, 1 to 47 those of the window, 48 to 55 those of the grid
 // menu, the rest empty.
 QStringList initialHelpTexts();
 

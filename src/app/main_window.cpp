@@ -21,8 +21,10 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 
+#include <algorithm>
 #include <limits>
 
 namespace zorb {
@@ -74,11 +76,19 @@ TextBox* textBox(QWidget* parent, const char* name, const QString& text, QRect t
     return place(new TextBox(text, parent), name, twips);
 }
 
+// Grey behind the labels and panels; the boxes inside keep the white of edit boxes.
+void greyBackground(QWidget* widget) {
+    setBackColour(widget, lightGrey);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    widget->setPalette(palette);
+}
+
 QFrame* panel(QFrame* frame, const char* name, QRect twips) {
     place(frame, name, twips);
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setLineWidth(1);
-    setBackColour(frame, lightGrey);
+    greyBackground(frame);
     return frame;
 }
 
@@ -94,25 +104,20 @@ QIcon zorbIcon() {
     return icon;
 }
 
-// Client size in twips; nothing while the window is minimised, like the original's.
-QSize clientTwips(const QWidget& window) {
-    if (window.isMinimized())
-        return QSize(0, 0);
-    return QSize(pixelsToTwips(window.width()), pixelsToTwips(window.height()));
-}
-
 } // namespace
 
 MainWindow::MainWindow(Services services)
     : dialogs(services.dialogs), clock(services.clock), serial(services.serial),
-      printer(services.printer), phone(services.phone) {
+      printer(services.printer), phone(services.phone), settings(services.settings) {
+    setZoomPercent(100); // built at 100%; the zoom of the settings comes after
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zorb by Q. Vasen"));
     setWindowIcon(zorbIcon());
     setFont(windowFont());
-    setBackColour(this, lightGrey);
-    // The outer size of 8175 x 5820 twips less a frame of 4 and a caption of 19 pixels.
-    resize(twipsToPixels(8175) - 8, twipsToPixels(5820) - 8 - 19);
+    greyBackground(this);
+    // The whole width of 8175 twips, so that the rightmost controls are whole, and the
+    // height of 5820 twips less a frame of 4 and a caption of 19 pixels.
+    resize(twipsToPixels(8175), twipsToPixels(5820 - (8 + 19) * twipsPerPixel));
     move(twipsToPixels(3135), twipsToPixels(2820));
 
     Picture3 = panel(new QFrame(this), "Picture3", twipsRect(0, 0, 8175, 735));
@@ -244,6 +249,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shown_) {
         shown_ = true;
+        keepWholeOnScreen(*this);
         emit firstShown();
     }
 }
@@ -304,10 +310,28 @@ void updateTitle(MainWindow& w) {
 }
 
 void fitGrid(MainWindow& w) {
-    const QSize client = clientTwips(w);
-    if (client.width() < 20 || client.height() < 980)
+    // Nothing while the window is minimised, like the original's.
+    const int top = twipsToPixels(980);
+    const int right = twipsToPixels(20);
+    if (w.isMinimized() || w.width() < right || w.height() < top)
         return;
-    w.Grid1->setGeometry(twipsRect(0, 980, client.width() - 20, client.height() - 980));
+    w.Grid1->setGeometry(0, top, w.width() - right, w.height() - top);
+}
+
+void keepWholeOnScreen(MainWindow& w) {
+    if (w.isMaximized() || w.isFullScreen())
+        return;
+    const QScreen* screen = w.screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = w.frameGeometry();
+    // Moved back as little as it takes; a window larger than the screen keeps its top left
+    // corner, and with it the title bar, in view.
+    const int x = std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
+    const int y = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
+    if (x != frame.left() || y != frame.top())
+        w.move(x, y);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 class QFrame;
 class QListWidget;
 class QPushButton;
+class QSettings;
 
 namespace zorb {
 
@@ -31,6 +32,7 @@ struct Services {
     SerialLine& serial;
     Printer& printer;
     PhoneHandler& phone; // the desktop's telephone, for the port "tel"
+    QSettings& settings; // the user's own taste, such as the zoom; never zorb.cfg
 };
 
 // The one window: every control under its own name, the shared state and the services.
@@ -45,6 +47,7 @@ public:
     SerialLine& serial;
     Printer& printer;
     PhoneHandler& phone;
+    QSettings& settings;
     SharedState state;
 
     // Asked before the window closes; the close goes ahead only when it answers true.
@@ -143,6 +146,8 @@ private:
 
 void updateTitle(MainWindow& w);
 void fitGrid(MainWindow& w);
+// Moves the window, when needed, so that it is whole on its screen.
+void keepWholeOnScreen(MainWindow& w);
 void hideMainControls(MainWindow& w);
 void showMainControls(MainWindow& w);
 void focusGrid(MainWindow& w);

@@ -7,6 +7,7 @@
 #include "app/mode_switch.h"
 #include "app/quick_files.h"
 #include "app/startup.h"
+#include "app/zoom.h"
 #include "bank/entry/entry_strip.h"
 #include "bank/export_command.h"
 #include "bank/grid_commands.h"
@@ -36,6 +37,8 @@ void wireWindow(MainWindow& w) {
     connectImportPreview(w);
     connectVersionCommands(w);
     connectExportCommand(w);
+    // Before the window is first shown, which places it whole on its screen at this zoom.
+    connectZoom(w);
 }
 
 } // namespace zorb

@@ -7,7 +7,7 @@
 namespace zorb {
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent) {}
+    : CaptionButton(caption, parent) {}
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {
     // Space keeps the button's own way: down on the press, pressed on the release.

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QPushButton>
+#include "platform/caption_button.h"
 
 namespace zorb {
 
-// A push button that Enter presses too, as Space does: on the key's press, once however long
-// the key is held.
-class CommandButton : public QPushButton {
+// A button that Enter presses too, as Space does: on the key's press, once however long the
+// key is held.
+class CommandButton : public CaptionButton {
     Q_OBJECT
 public:
     explicit CommandButton(const QString& caption, QWidget* parent = nullptr);

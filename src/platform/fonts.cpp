@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 
+#include "platform/twips.h"
+
 #include <QStringList>
 
 namespace zorb {
@@ -15,16 +17,16 @@ void mapOriginalFonts() {
 
 QFont controlFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(8.25 * zoomPercent() / 100);
     // The original bitmap font sets a little tighter than Liberation Sans; without this,
     // "Libero" overflows its 33-pixel button.
-    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.3 * zoomPercent() / 100);
     return font;
 }
 
 QFont windowFont() {
     QFont font(QStringLiteral("Terminal"));
-    font.setPointSizeF(9);
+    font.setPointSizeF(9.0 * zoomPercent() / 100);
     font.setStyleHint(QFont::TypeWriter);
     return font;
 }

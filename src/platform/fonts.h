@@ -9,10 +9,10 @@ namespace zorb {
 // Mono), so that every caption fits the space the layout gives it.
 void mapOriginalFonts();
 
-// The font of every control: MS Sans Serif 8.25 points.
+// The font of every control: MS Sans Serif 8.25 points, at the window's zoom.
 QFont controlFont();
 
-// The window's own font: Terminal 9 points.
+// The window's own font: Terminal 9 points, at the window's zoom.
 QFont windowFont();
 
 } // namespace zorb

@@ -15,7 +15,8 @@ namespace zorb {
 
 namespace {
 
-constexpr int rowPixels = twipsToPixels(240);
+// Tall enough for the font's descenders ("," is not "."), with the grid line below.
+constexpr int rowTwips = 270;
 
 std::optional<Qt::Alignment> alignmentFromCode(int code) {
     switch (code) {
@@ -44,10 +45,9 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
         header->setHighlightSections(false);
     }
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(rowPixels);
-    horizontalHeader()->setFixedHeight(rowPixels);
     widthsTwips_.assign(model_->gridCols(),
                         pixelsToTwips(horizontalHeader()->defaultSectionSize()));
+    followZoom();
 
     setVerticalScrollMode(ScrollPerItem);
     setEditTriggers(NoEditTriggers);
@@ -77,6 +77,13 @@ void Grid::changeEvent(QEvent* event) {
     // does not follow by itself once it has one from the window.
     if (event->type() == QEvent::FontChange)
         horizontalHeader()->setFont(font());
+}
+
+void Grid::followZoom() {
+    verticalHeader()->setDefaultSectionSize(twipsToPixels(rowTwips));
+    horizontalHeader()->setFixedHeight(twipsToPixels(rowTwips));
+    for (int c = 0; c < cols(); ++c)
+        horizontalHeader()->resizeSection(c, twipsToPixels(widthsTwips_[c]));
 }
 
 void Grid::moveToCell(const QModelIndex& index) {

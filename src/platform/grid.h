@@ -63,6 +63,9 @@ public:
     int topRow() const;
     void setTopRow(int r);
 
+    // Rows, heading and columns laid out again at the window's zoom (their twips stay).
+    void followZoom();
+
 signals:
     void clicked();
     void doubleClicked();

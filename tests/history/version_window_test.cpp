@@ -136,7 +136,8 @@ TEST_F(VersionWindowTest, ChangesAreTakenBackNewestFirstAndBroughtBackInTheirOrd
 TEST_F(VersionWindowTest, AChangeIsTakenBackAfterTheProgramIsStartedAgain) {
     const QByteArray before = bank();
     save("10/12/26", "spesa", "-5000");
-    window = std::make_unique<MainWindow>(Services{dialogs, clock, serial, printer, phone});
+    window =
+        std::make_unique<MainWindow>(Services{dialogs, clock, serial, printer, phone, settings});
     wireWindow(*window);
     start();
     run("Annulla");

@@ -189,9 +189,10 @@ TEST(GridLook, WidthsInTwipsAndFixedRowHeights) {
 
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-    EXPECT_EQ(grid.rowHeight(0), 16);
-    EXPECT_EQ(grid.rowHeight(1), 16);
-    EXPECT_EQ(grid.horizontalHeader()->height(), 16);
+    // 270 twips: room for the descenders below the text and the grid line.
+    EXPECT_EQ(grid.rowHeight(0), 18);
+    EXPECT_EQ(grid.rowHeight(1), 18);
+    EXPECT_EQ(grid.horizontalHeader()->height(), 18);
     EXPECT_FALSE(grid.verticalHeader()->isVisible());
     EXPECT_EQ(grid.horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     EXPECT_EQ(grid.verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
@@ -329,7 +330,8 @@ TEST(GridScrolling, SetTopRowWorksRightAfterAppending) {
     grid.setRows(1);
     grid.setColWidth(0, 1500);
     grid.setColWidth(1, 1500);
-    grid.resize(400, 16 + bodyRowsShown * 16 + 2 * grid.frameWidth());
+    const int row = grid.verticalHeader()->defaultSectionSize();
+    grid.resize(400, row + bodyRowsShown * row + 2 * grid.frameWidth());
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
 
@@ -338,7 +340,7 @@ TEST(GridScrolling, SetTopRowWorksRightAfterAppending) {
 
     for (int i = 1; i <= 100; ++i)
         grid.addItem(QString::number(i));
-    ASSERT_EQ(grid.viewport()->height(), bodyRowsShown * 16);
+    ASSERT_EQ(grid.viewport()->height(), bodyRowsShown * row);
     const int lastPageTop = grid.rows() - bodyRowsShown;
     grid.setTopRow(lastPageTop);
     EXPECT_EQ(grid.topRow(), lastPageTop);
@@ -488,7 +490,7 @@ TEST(GridView, WrittenCellsAreShownOnceEventsRun) {
 
     delegate->painted.clear();
     grid.setTopRow(480);
-    EXPECT_TRUE(delegate->paints(490, 1, "490"));
+    EXPECT_TRUE(delegate->paints(486, 1, "486"));
     EXPECT_EQ(delegate->painted.count({100, 1}), 0u) << "rows out of view are not painted";
 }
 

@@ -1,13 +1,17 @@
 #include "support/window_fixture.h"
 
 #include "app/wiring.h"
+#include "app/zoom.h"
 
 #include <QTest>
 
 namespace zorb::test {
 
 WindowTest::WindowTest()
-    : window(std::make_unique<MainWindow>(Services{dialogs, clock, serial, printer, phone})) {
+    : settings(settingsDir.filePath(QStringLiteral("zorb.ini")), QSettings::IniFormat),
+      window(std::make_unique<MainWindow>(
+          Services{dialogs, clock, serial, printer, phone, settings})) {
+    settings.setValue(QLatin1String(zoomSetting), 100);
     wireWindow(*window);
 }
 

@@ -9,6 +9,8 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -34,6 +36,10 @@ protected:
     SerialLineWithFaults serial; // tests point its port at a pseudo-terminal
     RecordedPrinter printer;
     RecordedPhoneHandler phone;
+    // The user's settings, in a file of the test's own outside its folder; they hold 100%,
+    // so that every test starts at that zoom whatever the screen.
+    QTemporaryDir settingsDir;
+    QSettings settings;
     std::unique_ptr<MainWindow> window;
 };
 
