@@ -5,7 +5,7 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libgtest-dev libbenchmark-dev poppler-utils
-  libzip-dev libxlsxwriter-dev
+  libzip-dev libxlsxwriter-dev libofx-dev
   fonts-liberation fonts-dejavu-core
   xvfb dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream
@@ -13,7 +13,7 @@ packages=(
 
 # The tools the benchmarks are timed beside; bench/run adds them to the packages, ./test does
 # not need them.
-bench_packages=(hledger)
+bench_packages=(hledger libxml2-utils)
 
 missing_packages() {
   local p
