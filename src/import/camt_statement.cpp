@@ -240,9 +240,11 @@ private:
                                         mark == QLatin1String("CRDT"), entryText);
             return add(row);
         }
+        if (mark != QLatin1String("CRDT") && mark != QLatin1String("DBIT"))
+            return add(error(n.line, QStringLiteral("manca se e' un addebito o un accredito")));
         if (!cents)
             return add(error(n.line, amount ? QStringLiteral("importo illeggibile: ") +
-                                                  amount->text.trimmed() + QLatin1Char(' ') + mark
+                                                  amount->text.trimmed()
                                             : QStringLiteral("importo mancante")));
         if (!isEuro(amount))
             return add(error(n.line, QStringLiteral("valuta ") + amount->currency));

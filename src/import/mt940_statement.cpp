@@ -38,6 +38,8 @@ std::optional<qint64> commaCents(QStringView text) {
     for (const QChar c : text)
         if (!c.isDigit() && c != QLatin1Char(','))
             return std::nullopt;
+    if (text.endsWith(u',')) // whole euro are written "1500,"
+        return statementCents(text.toString() + QLatin1Char('0'), QLatin1Char(','));
     return statementCents(text, QLatin1Char(','));
 }
 

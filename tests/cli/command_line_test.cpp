@@ -187,7 +187,7 @@ TEST_F(ImportCommand, NothingIsWrittenWhenAnythingCannotBeRead) {
     };
     const Case cases[] = {
         {{"--import", "foto.png"},
-         "Il file foto.png non e' un estratto conto (CSV, TSV o XLSX) !\n"},
+         "Il file foto.png non e' un estratto conto (CSV, TSV, XLSX, CAMT, OFX o MT940) !\n"},
         {{"--import", "manca.csv"}, "Il file manca.csv non esiste !\n"},
         {{"--import", "rotto.csv"},
          "La riga 4 dell'estratto non si legge, nulla e' stato scritto !\n"},
