@@ -1,5 +1,6 @@
 #include "import/balance_check.h"
 #include "import/imported_ids.h"
+#include "import/mt940_statement.h"
 #include "import/ofx_statement.h"
 #include "import/statement_format.h"
 #include "import/statement_import.h"
@@ -396,6 +397,30 @@ TEST(StatementFormats, TheFormatIsToldByTheContent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(statementFormatOf(c.bytes), c.format);
+    }
+}
+
+// The booking day of an MT940 line is near its value day, across the new year too.
+TEST(StatementFormats, AnMt940BookingDayTakesTheYearOfItsValueDay) {
+    struct Case {
+        const char* line;
+        QDate date;
+        qint64 cents;
+    };
+    const Case cases[] = {
+        {"2412310102D1,00NTRF", QDate(2025, 1, 2), -100},
+        {"2501021231C1,00NTRF", QDate(2024, 12, 31), 100},
+        {"240315RC2,5NTRF", QDate(2024, 3, 15), -250},
+        {"991231C1,NTRF", QDate(1999, 12, 31), 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const StatementReading reading =
+            mt940StatementOf(QByteArray(":20:A\n:25:B\n:61:") + c.line + "\n");
+        ASSERT_EQ(reading.statement.rows.size(), 1);
+        EXPECT_EQ(reading.statement.rows[0].kind, StatementRow::Kind::Movement);
+        EXPECT_EQ(reading.statement.rows[0].date, c.date);
+        EXPECT_EQ(reading.statement.rows[0].cents, c.cents);
     }
 }
 
