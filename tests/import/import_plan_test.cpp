@@ -26,6 +26,7 @@ StatementRow row(const char* date, const char* description, qint64 cents,
             QDate::fromString(QString::fromLatin1(date), "dd/MM/yyyy"),
             QString::fromUtf8(description),
             cents,
+            {},
             {}};
 }
 
