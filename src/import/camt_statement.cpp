@@ -175,12 +175,12 @@ public:
                     return {QStringLiteral("Il file XML non e' un estratto conto CAMT !"), {}};
                 continue;
             }
-            const QStringView name = xml.name();
-            if (name == QLatin1String("Ntry") || name == QLatin1String("Bal")) {
+            const bool isEntry = xml.name() == QLatin1String("Ntry");
+            if (isEntry || xml.name() == QLatin1String("Bal")) {
                 Node node;
                 if (!readNode(xml, node))
                     break;
-                if (name == QLatin1String("Ntry"))
+                if (isEntry)
                     entry(node);
                 else
                     balance(node);
@@ -262,11 +262,11 @@ private:
                 if (ownMark.isEmpty())
                     ownMark = mark;
                 const std::optional<qint64> c = centsOf(own, ownMark);
-                if (!c || !isEuro(own)) {
+                if (!c || !isEuro(own) || __builtin_add_overflow(sum, *c, &sum)) {
                     split.clear();
+                    sum = 0;
                     break;
                 }
-                sum += *c;
                 StatementRow row;
                 row.line = d->line;
                 row.date = date;
