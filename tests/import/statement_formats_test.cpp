@@ -477,7 +477,7 @@ TEST(StatementFormats, HarmfulFilesAreRefusedOrReadSafely) {
     }
 
     // SGML that never closes slows the parser down without end: it is stopped.
-    const StatementReading stopped = ofxStatementOfBytes(ofxNeverClosing, 1000);
+    const StatementReading stopped = ofxStatementOfBytes(ofxNeverClosing, 300);
     EXPECT_EQ(stopped.failure, QStringLiteral("La lettura del file OFX non finisce: interrotta !"));
     EXPECT_TRUE(stopped.statement.rows.isEmpty());
     EXPECT_EQ(QDir(QDir::tempPath()).entryList({QStringLiteral("zorb-ofx-*")}, QDir::Dirs),
