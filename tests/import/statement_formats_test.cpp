@@ -369,6 +369,14 @@ TEST(StatementFormats, AnOfxMovementImportedBeforeIsPresentWhateverTheUserChange
     EXPECT_EQ(importedIdsOf(bankFile), (QSet<QString>{"F1", "F2", "F3"}));
 }
 
+// Any id is one line of the file of ids and reads back as itself.
+TEST(StatementFormats, TheIdsFileHoldsAnyIdOnALine) {
+    const QSet<QString> ids = {"F1", "20240315 0001", QStringLiteral("caffè%"), "a\nb", "x\r"};
+    const QByteArray bytes = importedIdsBytes(ids);
+    EXPECT_EQ(bytes.count('\n'), ids.size());
+    EXPECT_EQ(importedIdsOfBytes(bytes), ids);
+}
+
 // What each reader is given is told by the content alone.
 TEST(StatementFormats, TheFormatIsToldByTheContent) {
     struct Case {
