@@ -484,11 +484,21 @@ TEST(StatementFormats, HarmfulFilesAreRefusedOrReadSafely) {
         EXPECT_TRUE(reading.statement.rows.isEmpty());
     }
 
-    // SGML that never closes slows the parser down without end: it is stopped.
+    // SGML that never closes slows the parser down without end: it is stopped, and its
+    // private copy goes with it (in a temporary folder of this test's own).
+    TempDir dir;
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("tmp")));
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", (dir.path() + QStringLiteral("/tmp")).toLocal8Bit());
     const StatementReading stopped = ofxStatementOfBytes(ofxNeverClosing, 300);
+    if (tmpdir.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdir);
     EXPECT_EQ(stopped.failure, QStringLiteral("La lettura del file OFX non finisce: interrotta !"));
     EXPECT_TRUE(stopped.statement.rows.isEmpty());
-    EXPECT_EQ(QDir(QDir::tempPath()).entryList({QStringLiteral("zorb-ofx-*")}, QDir::Dirs),
+    EXPECT_EQ(QDir(QStringLiteral("tmp"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList());
 }
 
