@@ -5,6 +5,7 @@
 #include "register_runs.h"
 #include "saved_movement.h"
 
+#include <QDate>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -22,7 +23,8 @@
 // filed in one safe rewrite (writeImport). Beside it, in the same run: saving one movement into
 // the same register, and hledger printing the same statement's transactions through a rules
 // file, the whole process as a person timing it sees it. Prints the times, their ratios and the
-// ratio to hledger against its target.
+// ratio to hledger against its target. The same rows as a CAMT.053 statement are imported the
+// same way, beside xmllint reading that file as a stream (the whole process too).
 
 namespace {
 
@@ -35,6 +37,7 @@ static_assert(registerMovements + statementRows + 1 <= zorb::maxRecordCount);
 constexpr double targetOfHledger = 0.05;
 
 const QString statementName = QStringLiteral("statement.csv");
+const QString camtName = QStringLiteral("statement.xml");
 const QString rulesName = QStringLiteral("statement.csv.rules");
 // The register each import files into: a fresh copy of the generated one every time.
 const QString importedRegisterName = QStringLiteral("imported.dat");
@@ -52,6 +55,8 @@ constexpr char hledgerRules[] = "skip 1\n"
 const QStringList hledgerArguments = {QStringLiteral("-f"), statementName,
                                       QStringLiteral("--rules-file"), rulesName,
                                       QStringLiteral("print")};
+const QStringList xmllintArguments = {QStringLiteral("--stream"), QStringLiteral("--noout"),
+                                      camtName};
 
 // Why the benchmark cannot run; thrown out of main's run, so that the temporary directory
 // with the generated files is removed on the way.
@@ -69,6 +74,35 @@ void writeFile(const QString& name, const QByteArray& bytes) {
         fail(QStringLiteral("cannot write ") + name);
 }
 
+// The rows of the UniCredit statement as the booked entries of a CAMT.053 statement, each
+// with its booking and value dates and its description as the remittance text.
+QByteArray camtOf(const QByteArray& csv) {
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document xmlns=\"urn:iso:"
+                     "std:iso:20022:tech:xsd:camt.053.001.02\">\n<BkToCstmrStmt><GrpHdr><MsgId>"
+                     "B1</MsgId></GrpHdr>\n<Stmt><Id>S1</Id>\n";
+    const QList<QByteArray> lines = csv.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> cells = lines[i].split(';');
+        if (cells.size() != 4)
+            continue;
+        const auto iso = [](const QByteArray& day) {
+            return QDate::fromString(QString::fromLatin1(day), QStringLiteral("dd/MM/yyyy"))
+                .toString(Qt::ISODate)
+                .toLatin1();
+        };
+        QByteArray amount = cells[3];
+        const bool debit = amount.startsWith('-');
+        amount = amount.mid(debit ? 1 : 0).replace(".", "").replace(',', '.');
+        xml += "<Ntry><Amt Ccy=\"EUR\">" + amount + "</Amt><CdtDbtInd>" +
+               (debit ? "DBIT" : "CRDT") + "</CdtDbtInd><Sts>BOOK</Sts><BookgDt><Dt>" +
+               iso(cells[0]) + "</Dt></BookgDt><ValDt><Dt>" + iso(cells[1]) +
+               "</Dt></ValDt><NtryDtls><TxDtls><RmtInf><Ustrd>" +
+               QString::fromLatin1(cells[2]).toHtmlEscaped().toUtf8() +
+               "</Ustrd></RmtInf></TxDtls></NtryDtls></Ntry>\n";
+    }
+    return xml + "</Stmt></BkToCstmrStmt>\n</Document>\n";
+}
+
 // The lock's waits never happen here: nothing else writes into the folder.
 zorb::SystemClock lockClock;
 
@@ -81,12 +115,15 @@ public:
     ImportFiles() {
         writeFile(statementName, uniCreditStatement(statementRows));
         writeFile(rulesName, hledgerRules);
+        writeFile(camtName, camtOf(uniCreditStatement(statementRows)));
         QFile in(registers.file(registerMovements));
         if (!in.open(QIODevice::ReadOnly))
             fail(QStringLiteral("cannot read the generated register"));
         registerBytes_ = in.readAll();
         checkHledger();
-        checkImport();
+        checkXmllint();
+        checkImport(statementName, QStringLiteral("UniCredit"));
+        checkImport(camtName, QStringLiteral("CAMT"));
     }
 
     // The generated register again under the name the import files into. The file there is
@@ -100,9 +137,8 @@ public:
     }
 
     // The import as the command line runs it; the rows it filed, -1 when it failed.
-    static int import() {
-        const zorb::ImportPreview preview =
-            zorb::previewImport(statementName, importedRegisterName);
+    static int import(const QString& statement) {
+        const zorb::ImportPreview preview = zorb::previewImport(statement, importedRegisterName);
         if (!preview.failure.isEmpty())
             return -1;
         const zorb::ImportWrite written =
@@ -142,14 +178,25 @@ private:
                      .arg(statementRows));
     }
 
-    void checkImport() const {
+    void checkXmllint() const {
+        if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
+            fail(QStringLiteral("xmllint is not installed (apt-get install libxml2-utils; "
+                                "bench/run installs it)"));
+        QProcess lint;
+        lint.start(QStringLiteral("xmllint"), xmllintArguments);
+        if (!lint.waitForFinished(-1) || lint.exitStatus() != QProcess::NormalExit ||
+            lint.exitCode() != 0)
+            fail(QStringLiteral("xmllint failed: ") +
+                 QString::fromUtf8(lint.readAllStandardError()));
+    }
+
+    void checkImport(const QString& statement, const QString& layout) const {
         if (!restoreRegister())
             fail(QStringLiteral("cannot copy the register"));
-        const zorb::ImportPreview preview =
-            zorb::previewImport(statementName, importedRegisterName);
+        const zorb::ImportPreview preview = zorb::previewImport(statement, importedRegisterName);
         if (!preview.failure.isEmpty())
             fail(QStringLiteral("the preview failed: ") + preview.failure);
-        if (preview.statement.layout != QStringLiteral("UniCredit"))
+        if (preview.statement.layout != layout)
             fail(QStringLiteral("the statement was read as ") + preview.statement.layout);
         qsizetype newRows = 0;
         for (const zorb::PlannedRow& row : preview.plan.rows)
@@ -158,7 +205,7 @@ private:
             fail(QStringLiteral("%1 rows of %2 are new to the register")
                      .arg(newRows)
                      .arg(statementRows));
-        if (import() != statementRows)
+        if (import(statement) != statementRows)
             fail(QStringLiteral("the import did not file every row"));
         QFile in(importedRegisterName);
         if (!in.open(QIODevice::ReadOnly) ||
@@ -171,16 +218,24 @@ private:
 };
 
 // Every import meets the same register: a fresh copy of it is made, untimed, before each.
-void importStatement(benchmark::State& state, ImportFiles& files, int rows) {
+void importFile(benchmark::State& state, ImportFiles& files, int rows, const QString& statement) {
     for (auto _ : state) {
         state.PauseTiming();
         const bool restored = files.restoreRegister();
         state.ResumeTiming();
-        if (!restored || ImportFiles::import() != rows) {
+        if (!restored || ImportFiles::import(statement) != rows) {
             state.SkipWithError("the copy of the register or the import failed");
             break;
         }
     }
+}
+
+void importStatement(benchmark::State& state, ImportFiles& files, int rows) {
+    importFile(state, files, rows, statementName);
+}
+
+void importCamt(benchmark::State& state, ImportFiles& files, int rows) {
+    importFile(state, files, rows, camtName);
 }
 
 // The save the write benchmark times, into the same register.
@@ -189,25 +244,34 @@ void saveIntoRegister(benchmark::State& state, ImportFiles& files, int) {
 }
 
 // The whole process, fork and exec included; what it prints goes nowhere.
-void hledgerPrint(benchmark::State& state, ImportFiles&, int) {
+void runProcess(benchmark::State& state, const QString& program, const QStringList& arguments) {
     for (auto _ : state) {
-        QProcess hledger;
-        hledger.setStandardOutputFile(QProcess::nullDevice());
-        hledger.start(QStringLiteral("hledger"), hledgerArguments);
-        if (!hledger.waitForFinished(-1) || hledger.exitStatus() != QProcess::NormalExit ||
-            hledger.exitCode() != 0) {
-            state.SkipWithError("hledger failed");
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(program, arguments);
+        if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0) {
+            state.SkipWithError("the process failed");
             break;
         }
     }
 }
 
+void hledgerPrint(benchmark::State& state, ImportFiles&, int) {
+    runProcess(state, QStringLiteral("hledger"), hledgerArguments);
+}
+
+void xmllintStream(benchmark::State& state, ImportFiles&, int) {
+    runProcess(state, QStringLiteral("xmllint"), xmllintArguments);
+}
+
 constexpr std::array<int, 1> sizes = {statementRows};
 
 // The save's run is named for its register; its size, like the others', is the statement's.
-const std::array<Comparison, 2> comparisons = {{
+const std::array<Comparison, 3> comparisons = {{
     {"import_statement", "save_into_89990", sizes},
     {"import_statement", "hledger_print", sizes},
+    {"import_camt", "xmllint_stream", sizes},
 }};
 
 ImportFiles* measuredFiles = nullptr;
@@ -244,6 +308,8 @@ int main(int argc, char** argv) {
                 addRun(files, "import_statement", importStatement, statementRows);
                 addRun(files, "save_into_89990", saveIntoRegister, statementRows);
                 addRun(files, "hledger_print", hledgerPrint, statementRows);
+                addRun(files, "import_camt", importCamt, statementRows);
+                addRun(files, "xmllint_stream", xmllintStream, statementRows);
             },
             printSummary);
     } catch (const Failure& failure) {

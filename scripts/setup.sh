@@ -5,17 +5,17 @@ packages=(
   g++ cmake make pkg-config lld
   qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libgtest-dev libbenchmark-dev poppler-utils
-  libzip-dev libxlsxwriter-dev
+  libzip-dev libxlsxwriter-dev libofx-dev
   fonts-liberation fonts-dejavu-core
   xvfb dbus at-spi2-core python3-pyatspi xdotool
   desktop-file-utils appstream
-  dpkg-dev debhelper lintian libofx-dev qt6-charts-dev
+  dpkg-dev debhelper lintian qt6-charts-dev
   hledger ledger
 )
 
 # The tools the benchmarks are timed beside that ./test does not need; bench/run adds them to
-# the packages (hledger is among them already: the export's test reads its journals with it).
-bench_packages=()
+# the packages (hledger is among the packages already: the export's test reads its journals).
+bench_packages=(libxml2-utils)
 
 missing_packages() {
   local p

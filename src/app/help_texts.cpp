@@ -162,7 +162,8 @@ QStringList initialHelpTexts() {
                        "visualizzazione file lunghi"),
         /* 48 */
         QStringLiteral(
-            "Importa l'estratto conto della banca (CSV o XLSX), anche trascinando il file sulla "
+            "Importa l'estratto conto della banca (CSV, XLSX, CAMT.053/052, OFX/QFX o MT940), "
+            "anche trascinando il file sulla "
             "finestra o con doppio click nella scelta file. La griglia mostra ogni riga con il "
             "suo stato: nuovo, gia' presente, forse presente, non contabilizzato, errore. Click "
             "sullo stato di una riga nuova o forse presente per includerla od escluderla, Salva "

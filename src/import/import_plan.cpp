@@ -67,7 +67,8 @@ QDate dateOfRecord(QByteArrayView record) {
 
 } // namespace
 
-ImportPlan importPlan(const Statement& statement, QByteArrayView registerFile, double rate) {
+ImportPlan importPlan(const Statement& statement, QByteArrayView registerFile, double rate,
+                      const QSet<QString>& importedIds) {
     ImportPlan plan;
     plan.newestFirst = isNewestFirst(statement);
     plan.rows.reserve(statement.rows.size());
@@ -75,6 +76,7 @@ ImportPlan importPlan(const Statement& statement, QByteArrayView registerFile, d
         PlannedRow planned;
         const ImportedMovement movement = importedMovement(row, rate);
         planned.record = movement.record;
+        planned.id = row.id;
         if (row.kind == StatementRow::Kind::NotBooked) {
             planned.state = PlannedState::NotBooked;
         } else if (movement.record.isEmpty()) {
@@ -83,10 +85,11 @@ ImportPlan importPlan(const Statement& statement, QByteArrayView registerFile, d
         }
         plan.rows.append(planned);
     }
-    return plannedAgain(plan, registerFile);
+    return plannedAgain(plan, registerFile, importedIds);
 }
 
-ImportPlan plannedAgain(const ImportPlan& shown, QByteArrayView registerFile) {
+ImportPlan plannedAgain(const ImportPlan& shown, QByteArrayView registerFile,
+                        const QSet<QString>& importedIds) {
     ImportPlan plan = shown;
     std::vector<Keyed> rowsByKey;
     rowsByKey.reserve(plan.rows.size());
@@ -116,17 +119,38 @@ ImportPlan plannedAgain(const ImportPlan& shown, QByteArrayView registerFile) {
         plan.rows[row].registerMovement = movements[movement].number;
         movements[movement].matched = true;
     };
+    const auto known = [&](qsizetype row) {
+        return !plan.rows[row].id.isEmpty() && importedIds.contains(plan.rows[row].id);
+    };
     // The rows of one key at a time; a key's rows and movements meet no other key's here.
     for (auto first = rowsByKey.cbegin(); first != rowsByKey.cend();) {
         const std::span<const Keyed> rows = withKey(rowsByKey, first->first);
         first += qsizetype(rows.size());
         const std::span<const Keyed> same = withKey(movementsByKey, rows.front().first);
+        // The rows imported before first, each with the movement of its causale if it is still
+        // there, else another of its day and amount.
+        for (const auto& [key, row] : rows) {
+            if (!known(row))
+                continue;
+            plan.rows[row].state = PlannedState::Present;
+            for (const bool sameCausale : {true, false}) {
+                for (const auto& [sameKey, m] : same)
+                    if (!movements[m].matched &&
+                        (!sameCausale ||
+                         causaleOf(movements[m].record) == causaleOf(plan.rows[row].record))) {
+                        match(row, m, PlannedState::Present);
+                        break;
+                    }
+                if (plan.rows[row].registerMovement != 0)
+                    break;
+            }
+        }
         if (same.empty())
             continue;
         // The rows whose causale the register has are the ones it holds.
         for (const auto& [key, row] : rows)
             for (const auto& [sameKey, m] : same)
-                if (!movements[m].matched &&
+                if (plan.rows[row].state == PlannedState::New && !movements[m].matched &&
                     causaleOf(movements[m].record) == causaleOf(plan.rows[row].record)) {
                     match(row, m, PlannedState::Present);
                     break;

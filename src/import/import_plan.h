@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 namespace zorb {
@@ -25,6 +26,7 @@ struct PlannedRow {
     QString error;     // for an Error, in Italian
     bool chosen = false;         // to be imported: a new row is, until the user says otherwise
     qint64 registerMovement = 0; // Present, MaybePresent: the register's movement (1 = the first)
+    QString id;                  // the statement row's id, if it has one
     bool operator==(const PlannedRow&) const = default;
 };
 
@@ -42,13 +44,16 @@ inline constexpr int maybePresentDays = 3;
 // present, those whose causale a movement has first, then the first of the others; each
 // movement stands for one row at most, so two equal rows of the statement are two. A row left
 // new with a movement of its amount within maybePresentDays, not matched to any row, is maybe
-// present.
+// present. Before all that, a row whose id is among the ids of earlier imports is present
+// whatever the register now holds (its causale may have been changed since): it takes a
+// movement of its day and amount if one is left, so that no other row is matched to it.
 ImportPlan importPlan(const Statement& statement, QByteArrayView registerFile,
-                      double rate = lirePerEuro);
+                      double rate = lirePerEuro, const QSet<QString>& importedIds = {});
 
 // The rows of a plan made earlier set against the register as it is now: the same records,
 // without making them again.
-ImportPlan plannedAgain(const ImportPlan& shown, QByteArrayView registerFile);
+ImportPlan plannedAgain(const ImportPlan& shown, QByteArrayView registerFile,
+                        const QSet<QString>& importedIds = {});
 
 // The records of the chosen rows, oldest first: in the statement's order, turned round when it
 // is newest first.

@@ -163,7 +163,9 @@ void chooseStatement(MainWindow& w) {
         return;
     const QString file = w.dialogs.chooseFile(
         QStringLiteral("Importa estratto conto"), QDir::currentPath(),
-        QStringLiteral("Estratti conto (*.csv *.CSV *.tsv *.txt *.xlsx *.XLSX);;Tutti i file (*)"));
+        QStringLiteral(
+            "Estratti conto (*.csv *.CSV *.tsv *.txt *.xlsx *.XLSX *.xml *.XML *.ofx *.OFX "
+            "*.qfx *.QFX *.sta *.STA *.940 *.mt940);;Tutti i file (*)"));
     if (!file.isEmpty())
         previewStatement(w, file);
 }

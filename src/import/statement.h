@@ -23,6 +23,7 @@ struct StatementRow {
     QString description; // as the bank wrote it
     qint64 cents = 0;    // euro cents, signed: outgoing below zero
     QString error;       // for an Error, in Italian: what is wrong ("data illeggibile")
+    QString id;          // the bank's own id of the movement, where it is sure to be unique
     bool operator==(const StatementRow&) const = default;
 };
 

@@ -1,8 +1,13 @@
 #include "import/statement_import.h"
 
 #include "history/version_store.h"
+#include "import/camt_statement.h"
 #include "import/import_summary.h"
+#include "import/imported_ids.h"
+#include "import/mt940_statement.h"
+#include "import/ofx_statement.h"
 #include "import/statement_columns.h"
+#include "import/statement_format.h"
 #include "platform/folder_lock.h"
 #include "platform/whole_file.h"
 
@@ -22,7 +27,7 @@ QString statementUnreadable(const QString& name, TableFault fault) {
     case TableFault::NotATable:
         break;
     }
-    return file + QStringLiteral(" non e' un estratto conto (CSV, TSV o XLSX) !");
+    return file + QStringLiteral(" non e' un estratto conto (CSV, TSV, XLSX, CAMT, OFX o MT940) !");
 }
 
 // The register's bytes for a plan: none for a register still to be made, unless its name looks
@@ -54,6 +59,16 @@ StatementReading statementOfFile(const QString& statementFile) {
         reading.failure = unreadableReason(statementFile) + QStringLiteral(" !");
         return reading;
     }
+    switch (statementFormatOf(bytes)) {
+    case StatementFormat::Camt:
+        return camtStatementOf(bytes);
+    case StatementFormat::Ofx:
+        return ofxStatementOfBytes(bytes);
+    case StatementFormat::Mt940:
+        return mt940StatementOf(bytes);
+    case StatementFormat::Table:
+        break;
+    }
     const TableReading table = readStatementTable(bytes);
     if (table.fault != TableFault::None) {
         reading.failure = statementUnreadable(statementFile, table.fault);
@@ -77,7 +92,8 @@ ImportPreview previewImport(const QString& statementFile, const QString& bankFil
         return preview;
     }
     preview.statement = std::move(reading.statement);
-    preview.plan = importPlan(preview.statement, preview.registerFile);
+    preview.plan =
+        importPlan(preview.statement, preview.registerFile, lirePerEuro, importedIdsOf(bankFile));
     return preview;
 }
 
@@ -89,7 +105,7 @@ ImportWrite writeImport(Clock& clock, const QString& bankFile, const ImportPrevi
     QByteArray bytes;
     if (const QString failure = registerBytes(bankFile, bytes); !failure.isEmpty())
         return {{failure}};
-    ImportPlan plan = plannedAgain(shown.plan, bytes);
+    ImportPlan plan = plannedAgain(shown.plan, bytes, importedIdsOf(bankFile));
     int count = 0;
     for (qsizetype i = 0; i < plan.rows.size(); ++i) {
         PlannedRow& row = plan.rows[i];
@@ -102,6 +118,14 @@ ImportWrite writeImport(Clock& clock, const QString& bankFile, const ImportPrevi
     const BankChange changed = withImported(bytes, recordsToImport(plan));
     if (changed.fault != BankFault::None)
         return {{bankFaultText(changed.fault, bankFile, changed.badRecord)}};
+    // The ids go first: one whose movement then fails to be written matches nothing, and its
+    // row is simply new again next time.
+    QStringList ids;
+    for (const PlannedRow& row : plan.rows)
+        if (row.chosen && !row.id.isEmpty())
+            ids.append(row.id);
+    if (const QString failure = keepImportedIds(clock, lock, ids); !failure.isEmpty())
+        return {{failure}};
     const VersionNote note{QStringLiteral("importati %1 movimenti").arg(count)};
     return {replaceKeepingVersion(clock, lock, bankFile, bytes, changed.content, note), count};
 }

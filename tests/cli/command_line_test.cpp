@@ -181,16 +181,31 @@ TEST_F(ImportCommand, ImportsTheNewRowsOnceIntoTheFirstBankFile) {
 TEST_F(ImportCommand, NothingIsWrittenWhenAnythingCannotBeRead) {
     dir.write(QStringLiteral("foto.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
     dir.write(QStringLiteral("rotto.csv"), uniCredit + "22/12/2026;22/12/2026;CAFFE;abc\r\n");
+    dir.write(QStringLiteral("rotto.sta"), ":20:A\r\n:25:B\r\n:61:261222D1,00NTRF\r\n"
+                                           ":61:26122X1,00NTRF\r\n");
+    dir.write(QStringLiteral("rotto.ofx"),
+              "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\n\r\n<OFX><BANKMSGSRSV1>"
+              "<STMTTRNRS><STMTRS><CURDEF>EUR<BANKTRANLIST><STMTTRN><TRNTYPE>DEBIT"
+              "<DTPOSTED>20261222<TRNAMT>-1.00<FITID>A<NAME>X</STMTTRN></BANKTRANLIST>"
+              "</STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\r\n");
+    dir.write(QStringLiteral("dtd.xml"),
+              "<?xml version=\"1.0\"?><!DOCTYPE Document SYSTEM \"http://example.org/x.dtd\">"
+              "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"/>");
     struct Case {
         QStringList arguments;
         QString err;
     };
     const Case cases[] = {
         {{"--import", "foto.png"},
-         "Il file foto.png non e' un estratto conto (CSV, TSV o XLSX) !\n"},
+         "Il file foto.png non e' un estratto conto (CSV, TSV, XLSX, CAMT, OFX o MT940) !\n"},
         {{"--import", "manca.csv"}, "Il file manca.csv non esiste !\n"},
         {{"--import", "rotto.csv"},
          "La riga 4 dell'estratto non si legge, nulla e' stato scritto !\n"},
+        {{"--import", "rotto.sta"},
+         "La riga 4 dell'estratto non si legge, nulla e' stato scritto !\n"},
+        {{"--import", "rotto.ofx"},
+         "La riga 1 dell'estratto non si legge, nulla e' stato scritto !\n"},
+        {{"--import", "dtd.xml"}, "Il file dichiara una DTD: per sicurezza non lo leggo !\n"},
         {{"--import", "estratto.csv", "--into", "CONTO.DAT"},
          "Il file CONTO.DAT non esiste, forse intendevi conto.dat ?\n"},
     };

@@ -26,6 +26,7 @@ StatementRow row(const char* date, const char* description, qint64 cents,
             QDate::fromString(QString::fromLatin1(date), "dd/MM/yyyy"),
             QString::fromUtf8(description),
             cents,
+            {},
             {}};
 }
 
@@ -60,6 +61,56 @@ TEST(DuplicateRule, AStatementImportedTwiceAddsNothing) {
     EXPECT_EQ(statesOf(again), QList<State>(4, State::Present));
     EXPECT_TRUE(recordsToImport(again).isEmpty());
     EXPECT_EQ(imported(once, statement), once);
+}
+
+// A row whose id was imported before is present whatever became of its movement, and takes
+// the movement of its day and amount that is left, so that a new row of the same day and
+// amount stays new.
+TEST(DuplicateRule, ARowImportedBeforeByItsIdIsPresentAndTakesItsMovement) {
+    const auto withId = [](StatementRow r, const char* id) {
+        r.id = QString::fromLatin1(id);
+        return r;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Movement> movements;
+        QList<StatementRow> rows;
+        QList<State> states;
+        QList<qint64> matched;
+    };
+    const Case cases[] = {
+        {"the causale changed",
+         {{"15/03/24", "CAFFE", "-6777"}},
+         {withId(row("15/03/2024", "BAR SPORT", -350), "F1")},
+         {State::Present},
+         {1}},
+        {"the date changed",
+         {{"13/03/24", "BAR SPORT", "-6777"}},
+         {withId(row("15/03/2024", "BAR SPORT", -350), "F1")},
+         {State::Present},
+         {0}},
+        {"a second coffee the same day",
+         {{"15/03/24", "CAFFE", "-6777"}},
+         {withId(row("15/03/2024", "BAR SPORT", -350), "F9"),
+          withId(row("15/03/2024", "BAR SPORT", -350), "F1")},
+         {State::New, State::Present},
+         {0, 1}},
+        {"an id not seen before",
+         {},
+         {withId(row("15/03/2024", "BAR SPORT", -350), "F7")},
+         {State::New},
+         {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportPlan plan =
+            importPlan(statementOf(c.rows), bankFileOf(c.movements), lirePerEuro, {"F1"});
+        EXPECT_EQ(statesOf(plan), c.states);
+        QList<qint64> matched;
+        for (const PlannedRow& r : plan.rows)
+            matched.append(r.registerMovement);
+        EXPECT_EQ(matched, c.matched);
+    }
 }
 
 TEST(DuplicateRule, OverlappingStatementsAddOnlyTheRowsNotYetIn) {

@@ -13,7 +13,7 @@ namespace {
 using State = PlannedState;
 
 PlannedRow planned(State state, const char* record = "") {
-    return {state, QByteArray(record), {}, state == State::New, 0};
+    return {state, QByteArray(record), {}, state == State::New, 0, {}};
 }
 
 // One row in each state, the new ones two.

@@ -14,7 +14,7 @@ namespace zorb::test {
 namespace {
 
 StatementRow rowOf(QDate date, const QString& description, qint64 cents) {
-    return {1, StatementRow::Kind::Movement, date, description, cents, {}};
+    return {1, StatementRow::Kind::Movement, date, description, cents, {}, {}};
 }
 
 TEST(ImportedCausale, DropsTheBanksReferenceAndRunsOfBlanksAndJoinsAccents) {
@@ -94,7 +94,7 @@ TEST(ImportedRecord, TakesOnlyTheDaysAKeyHolds) {
                                          : QString();
         EXPECT_EQ(m.error, why);
     }
-    const StatementRow undated{1, StatementRow::Kind::NotBooked, {}, "X", 0, {}};
+    const StatementRow undated{1, StatementRow::Kind::NotBooked, {}, "X", 0, {}, {}};
     EXPECT_EQ(importedMovement(undated), (ImportedMovement{{}, "data mancante"}));
 }
 

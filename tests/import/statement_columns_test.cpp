@@ -13,15 +13,15 @@ namespace {
 using Kind = StatementRow::Kind;
 
 StatementRow movement(int line, QDate date, const char* description, qint64 cents) {
-    return {line, Kind::Movement, date, QString::fromUtf8(description), cents, {}};
+    return {line, Kind::Movement, date, QString::fromUtf8(description), cents, {}, {}};
 }
 
 StatementRow notBooked(int line, QDate date, const char* description, qint64 cents) {
-    return {line, Kind::NotBooked, date, QString::fromUtf8(description), cents, {}};
+    return {line, Kind::NotBooked, date, QString::fromUtf8(description), cents, {}, {}};
 }
 
 StatementRow error(int line, QDate date, const char* description, const char* why) {
-    return {line, Kind::Error, date, QString::fromUtf8(description), 0, QString::fromUtf8(why)};
+    return {line, Kind::Error, date, QString::fromUtf8(description), 0, QString::fromUtf8(why), {}};
 }
 
 const QDate march15(2024, 3, 15);

@@ -336,10 +336,10 @@ TEST(StatementImport, WhatIsNoStatementIsSaidAndTheRegisterIsLeftAsItWas) {
         QString failure;
     };
     const Case cases[] = {
-        {bankFile, "Il file conto.dat non e' un estratto conto (CSV, TSV o XLSX) !"},
+        {bankFile, "Il file conto.dat non e' un estratto conto (CSV, TSV, XLSX, CAMT, OFX o MT940) !"},
         {"vuoto.csv", "Il file vuoto.csv e' vuoto, non e' un estratto conto !"},
         {"grande.csv", "Il file grande.csv e' troppo grande per un estratto conto !"},
-        {"lettera.txt", "Il file lettera.txt non e' un estratto conto (CSV, TSV o XLSX) !"},
+        {"lettera.txt", "Il file lettera.txt non e' un estratto conto (CSV, TSV, XLSX, CAMT, OFX o MT940) !"},
         {"telefoni.txt", noStatementText()},
     };
     for (const Case& c : cases) {
