@@ -3,7 +3,7 @@
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-charts-dev qt6-translations-l10n libgl-dev
   libgtest-dev libbenchmark-dev poppler-utils
   libzip-dev libxlsxwriter-dev
   fonts-liberation fonts-dejavu-core

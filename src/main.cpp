@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/wiring.h"
+#include "charts/chart_window.h"
 #include "cli/command_line.h"
 #include "cli/command_run.h"
 #include "cli/start_folder_setup.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     zorb::DesktopPhoneHandler phone;
     zorb::MainWindow window({dialogs, clock, serial, printer, phone});
     zorb::wireWindow(window);
+    zorb::connectChartWindow(window);
     window.show();
     return app.exec();
 }

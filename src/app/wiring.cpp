@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "bank/entry/entry_strip.h"
 #include "bank/grid_commands.h"
+#include "charts/chart_commands.h"
 #include "config/file_chooser.h"
 #include "history/version_commands.h"
 #include "import/import_preview.h"
@@ -31,6 +32,7 @@ void wireWindow(MainWindow& w) {
     connectDialer(w);
     connectFileChooser(w);
     connectFileWatch(w);
+    connectCharts(w);
     // Last: they hear every other command's press before the command runs.
     connectImportPreview(w);
     connectVersionCommands(w);
