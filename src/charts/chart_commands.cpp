@@ -27,8 +27,8 @@ namespace zorb {
 namespace {
 
 constexpr GridColumn summaryColumns[] = {
-    {2000, 0, "Periodo"}, {1500, 1, "Entrate"}, {1500, 1, "Uscite"},
-    {1500, 1, "Netto"},   {1600, 1, "Saldo"},
+    {2600, 0, "Periodo"}, {1250, 1, "Entrate"}, {1250, 1, "Uscite"},
+    {1250, 1, "Netto"},   {1350, 1, "Saldo"},
 };
 
 constexpr GridColumn groupColumns[] = {
@@ -61,10 +61,15 @@ const RegisterQuery* listedQueryOrSay(MainWindow& w) {
     return &*s.listedQuery;
 }
 
-// What the read listed, as its title says it: the file, the search, the date it listed from.
+// What the read listed, short enough for the grid's first column: the file, the search, the
+// date it listed from.
 QString listedTitle(const SharedState& s, const RegisterQuery& query) {
-    const QString from = query.startKey.isEmpty() ? QString() : displayDateOf(query.startKey);
-    return titleLine(s.bankFileName, s.listedSearchText, from).trimmed();
+    QString title = s.bankFileName;
+    if (!s.listedSearchText.isEmpty())
+        title += QStringLiteral(", ricerca ") + s.listedSearchText.trimmed();
+    if (!query.startKey.isEmpty())
+        title += QStringLiteral(" dal ") + displayDateOf(query.startKey);
+    return title;
 }
 
 // The grid laid out for a summary, its title in row 1 and room for the rows.
@@ -145,7 +150,7 @@ void showMonthSummary(MainWindow& w) {
         showNotice(w, nothingToShow);
         return;
     }
-    const QString title = QStringLiteral("Riepilogo: ") + listedTitle(s, *query);
+    const QString title = QStringLiteral("Riepilogo di ") + listedTitle(s, *query);
     QList<QStringList> rows;
     for (const SummaryRow& row : summary)
         rows.append(summaryCells(row, query->euro));
@@ -183,7 +188,7 @@ void showSpendingGroups(MainWindow& w) {
         return;
     }
     startSummaryGrid(w, groupColumns,
-                     QStringLiteral("Dove vanno i soldi: ") + listedTitle(s, *query),
+                     QStringLiteral("Dove vanno i soldi di ") + listedTitle(s, *query),
                      int(groups.size()) + 2);
     GridModel& cells = w.Grid1->cells();
     int r = 1;

@@ -6,6 +6,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QDateTimeAxis>
 #include <QHorizontalBarSeries>
@@ -43,8 +44,8 @@ QValueAxis* valueAxis(double lowest, double highest, bool euro) {
     highest = std::max(highest, 0.0);
     if (lowest == highest)
         highest = 1;
-    const double margin = (highest - lowest) * 0.05;
-    axis->setRange(lowest < 0 ? lowest - margin : 0, highest > 0 ? highest + margin : 0);
+    axis->setRange(lowest, highest);
+    axis->applyNiceNumbers(); // round ticks, the range only widened
     axis->setLabelFormat(euro ? QStringLiteral("%.2f") : QStringLiteral("%.0f"));
     axis->setTitleText(euro ? QStringLiteral("Euro") : QStringLiteral("Lire"));
     return axis;
@@ -153,9 +154,22 @@ QChart* monthsChart(const QList<MonthTotals>& months, bool euro) {
     chart->addAxis(axis, Qt::AlignBottom);
     QValueAxis* values = valueAxis(lowest, highest, euro);
     chart->addAxis(values, Qt::AlignLeft);
-    for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{bars, net}) {
-        s->attachAxis(axis);
-        s->attachAxis(values);
+    bars->attachAxis(axis);
+    bars->attachAxis(values);
+    net->attachAxis(values);
+    if (months.size() <= namedMonths) {
+        net->attachAxis(axis);
+    } else {
+        // Too many months to name each: the years under their months instead.
+        axis->setLabelsVisible(false);
+        auto* years = new QCategoryAxis;
+        years->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+        years->setRange(-0.5, qreal(months.size()) - 0.5);
+        for (qsizetype i = 0; i < months.size(); ++i)
+            if (i + 1 == months.size() || months[i + 1].month.year() != months[i].month.year())
+                years->append(QString::number(months[i].month.year()), qreal(i) + 0.5);
+        chart->addAxis(years, Qt::AlignBottom);
+        net->attachAxis(years);
     }
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;

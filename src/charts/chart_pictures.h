@@ -15,7 +15,9 @@ inline constexpr int balanceTab = 0, monthsTab = 1, groupsTab = 2;
 // The day's closing balance as a line, the zero line marked.
 QChart* balanceChart(const QList<DayPoint>& days, bool euro);
 
-// Income and outgoing per month as bars, the month's net as a line.
+// Income and outgoing per month as bars, the month's net as a line. Each month is named up
+// to namedMonths of them; past that the years are.
+inline constexpr int namedMonths = 18;
 QChart* monthsChart(const QList<MonthTotals>& months, bool euro);
 
 // The largest groups of outgoing as bars, the largest on top; the others as one bar.

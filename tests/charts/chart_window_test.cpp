@@ -10,6 +10,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QDateTimeAxis>
 #include <QDir>
 #include <QHorizontalBarSeries>
@@ -153,6 +154,18 @@ TEST_F(ChartWindowTest, MonthBarsWithTheirNetAndTheGroupsLargestOnTop) {
     EXPECT_EQ(window->Text4->text(), QStringLiteral("PAGAMENTO CARTA"));
     EXPECT_EQ(window->state.listedSearchText, QStringLiteral("PAGAMENTO CARTA"));
     EXPECT_EQ(chartOf(c, groupsTab)->axes(Qt::Vertical).size(), 1);
+}
+
+TEST_F(ChartWindowTest, PastEighteenMonthsTheYearsAreNamed) {
+    readMovements(dailyMovements(600)); // from January 2026 to August 2027
+    QChart* months = chartOf(openChart(), monthsTab);
+    ASSERT_EQ(months->axes(Qt::Horizontal).size(), 2);
+    auto* bars = static_cast<QBarCategoryAxis*>(months->axes(Qt::Horizontal)[0]);
+    auto* years = static_cast<QCategoryAxis*>(months->axes(Qt::Horizontal)[1]);
+    EXPECT_EQ(bars->count(), 20);
+    EXPECT_FALSE(bars->labelsVisible());
+    EXPECT_EQ(years->categoriesLabels(), (QStringList{"2026", "2027"}));
+    EXPECT_EQ(years->endValue("2026"), 11.5);
 }
 
 TEST_F(ChartWindowTest, ManyGroupsShowTheLargestAndTheRestAsOneBar) {
@@ -318,7 +331,7 @@ TEST_F(ChartWindowTest, SummaryRowsInTheGridPrintedAndExportedAsARead) {
     readMovements(register5);
     command("Riepilogo")->trigger();
     const QList<QStringList> expected = {
-        {"Riepilogo: Elaborazione file conto", "", "", "", ""},
+        {"Riepilogo di conto", "", "", "", ""},
         {"Gennaio 2026", "1.500.000", "-250.000", "1.250.000", "1.250.000"},
         {"Febbraio 2026", "0", "-1.600.000", "-1.600.000", "-350.000"},
         {"Gennaio 2027", "0", "-10.000", "-10.000", "-360.000"},
@@ -337,7 +350,10 @@ TEST_F(ChartWindowTest, SummaryRowsInTheGridPrintedAndExportedAsARead) {
     // A click picks nothing up: the rows are no movements.
     clickCell(2, 0);
     EXPECT_EQ(window->state.selectedRecordNumber, 0);
-    EXPECT_TRUE(window->Text3->text().isEmpty());
+    for (int c = 2; c <= 4; ++c)
+        clickCell(2, c);
+    for (const TextBox* box : {window->Text3, window->Text4, window->Text5})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
 
     // From a date, with the printer on: printed and exported.
     QTest::mouseClick(window->Label2, Qt::LeftButton);
@@ -351,7 +367,7 @@ TEST_F(ChartWindowTest, SummaryRowsInTheGridPrintedAndExportedAsARead) {
     EXPECT_EQ(
         printer.jobs[1],
         (QStringList{
-            rule, "  Riepilogo: Elaborazione file conto dal 03/02/26 il 22/12/26",
+            rule, "  Riepilogo di conto dal 03/02/26 il 22/12/26",
             "  Periodo                 Entrate       Uscite        Netto        Saldo", rule,
             "  Febbraio 2026                 0   -1.600.000   -1.600.000     -350.000",
             "  Gennaio 2027                  0      -10.000      -10.000     -360.000",
@@ -359,7 +375,7 @@ TEST_F(ChartWindowTest, SummaryRowsInTheGridPrintedAndExportedAsARead) {
             "  Anno 2027                     0      -10.000      -10.000     -360.000",
             "  Tutto il periodo              0   -1.610.000   -1.610.000     -360.000", rule}));
     EXPECT_EQ(fileBytes(QDir(dir.path()).filePath("zorbx.xls")),
-              "Riepilogo: Elaborazione file conto dal 03/02/26\t\r\n"
+              "Riepilogo di conto dal 03/02/26\t\r\n"
               "Febbraio 2026\t0\t-1.600.000\t-1.600.000\t-350.000\t\r\n"
               "Gennaio 2027\t0\t-10.000\t-10.000\t-360.000\t\r\n"
               "Anno 2026\t0\t-1.600.000\t-1.600.000\t-350.000\t\r\n"
@@ -382,7 +398,7 @@ TEST_F(ChartWindowTest, WhereTheMoneyGoesRowsAndAClickListsTheGroup) {
     readMovements(register5);
     command("Dove vanno i soldi")->trigger();
     const QList<QStringList> expected = {
-        {"Dove vanno i soldi: Elaborazione file conto", "", "", ""},
+        {"Dove vanno i soldi di conto", "", "", ""},
         {"PAGAMENTO CARTA", "2", "-1.650.000", "88,7%"},
         {"PRELIEVO BANCOMAT", "1", "-200.000", "10,8%"},
         {"(senza causale)", "1", "-10.000", "0,5%"},
@@ -399,6 +415,11 @@ TEST_F(ChartWindowTest, WhereTheMoneyGoesRowsAndAClickListsTheGroup) {
     EXPECT_EQ(cell(3, 3).trimmed(), QStringLiteral("PRELIEVO BANCOMAT"));
     EXPECT_EQ(cell(3, 5), QStringLiteral("-200.000")) << "the sum of what was found";
     EXPECT_EQ(rowOfMovement(3), 3);
+
+    // The summary of that search.
+    command("Riepilogo")->trigger();
+    EXPECT_EQ(cell(1, 0), QStringLiteral("Riepilogo di conto, ricerca PRELIEVO BANCOMAT"));
+    EXPECT_EQ(row(2), (QStringList{"Gennaio 2026", "0", "-200.000", "-200.000", "-200.000"}));
 }
 
 } // namespace
