@@ -281,6 +281,26 @@ TEST_F(ChartWindowTest, ShortcutsWorkWithTheGridOrAnyBoxFocusedAndEscapeCloses) 
     }
 }
 
+TEST_F(ChartWindowTest, TheMenuItemsTheirShortcutsAndHelpTexts) {
+    const struct {
+        const char* caption;
+        QKeySequence keys;
+        int help;
+    } items[] = {
+        {"Grafico del saldo", QKeySequence(Qt::CTRL | Qt::Key_G), 56},
+        {"Riepilogo", QKeySequence(Qt::CTRL | Qt::Key_R), 57},
+        {"Dove vanno i soldi", QKeySequence(), 58},
+    };
+    for (const auto& item : items) {
+        QAction* a = command(item.caption);
+        ASSERT_TRUE(a) << item.caption;
+        EXPECT_EQ(a->shortcut(), item.keys) << item.caption;
+        emit a->hovered();
+        EXPECT_EQ(window->state.helpIndex, item.help);
+        EXPECT_FALSE(window->state.helpTexts[item.help].isEmpty());
+    }
+}
+
 TEST_F(ChartWindowTest, SaveImageWritesPngOrPdfOrSaysWhyNot) {
     readMovements(register5);
     ChartWindow& c = openChart();
