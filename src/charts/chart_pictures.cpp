@@ -58,8 +58,12 @@ QString monthCategory(const QDate& month) {
 
 } // namespace
 
+// Noon UTC is the same day in every time zone from UTC-11 to UTC+11, where the axis shows it;
+// a day counted in local time costs a time zone look-up for each point.
 qreal timeOf(const QDate& day) {
-    return qreal(QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch());
+    constexpr qint64 epochDay = 2440588; // 1 January 1970
+    constexpr qreal msecsPerDay = 86'400'000;
+    return qreal(day.toJulianDay() - epochDay) * msecsPerDay + msecsPerDay / 2;
 }
 
 QChart* balanceChart(const QList<DayPoint>& days, bool euro) {
@@ -78,7 +82,6 @@ QChart* balanceChart(const QList<DayPoint>& days, bool euro) {
     }
     auto* line = new QLineSeries;
     line->setName(QStringLiteral("Saldo"));
-    line->replace(points);
     line->setPen(QPen(balanceColour, 2));
 
     // One day is drawn with a day either side, so the axis has a width.
@@ -109,6 +112,8 @@ QChart* balanceChart(const QList<DayPoint>& days, bool euro) {
         s->attachAxis(chart->axes(Qt::Vertical).first());
     }
     chart->legend()->hide();
+    // Last: the line's geometry is worked out once, on its axes.
+    line->replace(points);
     return chart;
 }
 

@@ -27,7 +27,8 @@ QChart* groupsChart(const QList<SpendingGroup>& groups, bool euro);
 // What the charts say when there is nothing to draw.
 inline const QString nothingToDraw = QStringLiteral("Nessun movimento da mostrare");
 
-// A point of the balance line: the day at noon, in milliseconds as the time axis counts them.
+// A point of the balance line: the day at noon UTC, in milliseconds as the time axis counts
+// them.
 qreal timeOf(const QDate& day);
 
 } // namespace zorb

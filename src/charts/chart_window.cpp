@@ -128,12 +128,11 @@ void ChartWindow::showListed() {
     const SharedState& s = w_.state;
     if (s.listedQuery) {
         series_ = listedSeries(s.listedBytes, *s.listedQuery);
-        groups_ = spendingGroups(s.listedBytes, *s.listedQuery);
         euro_ = s.listedQuery->euro;
     } else {
         series_ = {};
-        groups_.clear();
     }
+    groups_.reset();
     dayTimes_.clear();
     dayTimes_.reserve(std::size_t(series_.days.size()));
     for (const DayPoint& d : series_.days)
@@ -177,26 +176,34 @@ void ChartWindow::draw(int tab) {
         chart = monthsChart(series_.months, euro_);
         break;
     default:
-        chart = groupsChart(groups_, euro_);
+        // Only when looked at: most openings are for the balance.
+        if (!groups_) {
+            const SharedState& s = w_.state;
+            groups_ = s.listedQuery ? spendingGroups(s.listedBytes, *s.listedQuery)
+                                    : QList<SpendingGroup>();
+        }
+        chart = groupsChart(*groups_, euro_);
         if (!chart->series().isEmpty()) {
             auto* bars = static_cast<QHorizontalBarSeries*>(chart->series().first());
             auto* axis = static_cast<QBarCategoryAxis*>(chart->axes(Qt::Vertical).first());
             connect(
                 bars, &QHorizontalBarSeries::clicked, this,
-                [this, axis, shown = std::min<qsizetype>(groups_.size(), groupBars)](int index,
-                                                                                     QBarSet*) {
+                [this, axis, shown = std::min<qsizetype>(groups_->size(), groupBars)](int index,
+                                                                                      QBarSet*) {
                     const QString words = axis->at(index);
                     // The bar of the other groups stands for no one search.
-                    if (std::any_of(groups_.begin(), groups_.begin() + shown,
+                    if (std::any_of(groups_->begin(), groups_->begin() + shown,
                                     [&words](const SpendingGroup& g) { return g.words == words; }))
-                        searchGroup(w_, words);
+                        // After the click: the search's read draws this chart anew.
+                        QMetaObject::invokeMethod(
+                            this, [this, words] { searchGroup(w_, words); }, Qt::QueuedConnection);
                 });
         }
         break;
     }
     QChart* old = views[std::size_t(tab)]->chart();
     views[std::size_t(tab)]->setChart(chart);
-    delete old;
+    old->deleteLater(); // it may be in the middle of an event
 }
 
 QString ChartWindow::balanceTipAt(qreal time) const {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -60,7 +61,8 @@ private:
 
     MainWindow& w_;
     ListedSeries series_;
-    QList<SpendingGroup> groups_;
+    std::optional<QList<SpendingGroup>> groups_; // made when their tab is first drawn
+
     std::vector<qreal> dayTimes_;
     bool euro_ = false;
     std::array<bool, 3> stale_{};

@@ -8,6 +8,8 @@
 #include <QMap>
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace zorb {
 
@@ -87,28 +89,27 @@ QString spendingGroupOf(QByteArrayView causale) {
 QList<SpendingGroup> spendingGroups(QByteArrayView file, const RegisterQuery& query,
                                     double* total) {
     QList<SpendingGroup> groups;
-    QHash<QByteArray, qsizetype> byCausale; // the same causale bytes need no second split
+    // The same causale bytes need no second split; the keys are views into the file.
+    std::unordered_map<std::string_view, qsizetype> byCausale;
     QHash<QString, qsizetype> byWords;
     double sum = 0;
     walkRegister(file, query, [&](const ListedMovement& m) {
         if (m.amount >= 0)
             return;
         const QByteArrayView causale = m.record.sliced(dateKeyLength, causaleLength);
-        auto known = byCausale.constFind(causale.toByteArray());
-        qsizetype index;
-        if (known != byCausale.constEnd()) {
-            index = *known;
-        } else {
+        const auto [known, isNew] =
+            byCausale.try_emplace(std::string_view(causale.data(), std::size_t(causale.size())));
+        if (isNew) {
             const QString words = spendingGroupOf(causale);
-            index = byWords.value(words, groups.size());
-            if (index == groups.size()) {
+            known->second = byWords.value(words, groups.size());
+            if (known->second == groups.size()) {
                 groups.append({words});
-                byWords.insert(words, index);
+                byWords.insert(words, known->second);
             }
-            byCausale.insert(causale.toByteArray(), index);
         }
-        ++groups[index].count;
-        groups[index].outgoing += m.amount;
+        SpendingGroup& group = groups[known->second];
+        ++group.count;
+        group.outgoing += m.amount;
         sum += m.amount;
     });
     std::sort(groups.begin(), groups.end(), [](const SpendingGroup& a, const SpendingGroup& b) {

@@ -150,7 +150,13 @@ TEST_F(ChartWindowTest, MonthBarsWithTheirNetAndTheGroupsLargestOnTop) {
     EXPECT_GT(pixelsOf(imageOf(c, groupsTab), QColor(192, 57, 43)), 100);
 
     // A click on a bar lists its movements with their sum.
-    emit groupBars->clicked(2, groupBars->barSets()[0]);
+    c.resize(800, 500);
+    QCoreApplication::processEvents();
+    const QPointF bar = groups->mapToPosition(QPointF(values[2] / 2, 2), groupBars);
+    ZoomingChartView* view = c.views[groupsTab];
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->mapFromScene(groups->mapToScene(bar)));
+    QCoreApplication::processEvents();
     EXPECT_EQ(window->Text4->text(), QStringLiteral("PAGAMENTO CARTA"));
     EXPECT_EQ(window->state.listedSearchText, QStringLiteral("PAGAMENTO CARTA"));
     EXPECT_EQ(chartOf(c, groupsTab)->axes(Qt::Vertical).size(), 1);
@@ -344,6 +350,21 @@ TEST_F(ChartWindowTest, TheWheelAndWholeViewZoomTheTimeAxisAndBack) {
     c.wholeView->click();
     EXPECT_EQ(time->min(), min);
     EXPECT_EQ(time->max(), max);
+
+    // A rubber band over the middle, then the right button back out: the values stay.
+    QWidget* viewport = c.views[0]->viewport();
+    const QRectF area = chart->plotArea();
+    const int y = int(area.center().y());
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(int(area.left() + area.width() / 3), y));
+    QTest::mouseMove(viewport, QPoint(int(area.left() + area.width() / 2), y + 5));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {},
+                        QPoint(int(area.left() + 2 * area.width() / 3), y + 10));
+    const qint64 band = time->min().msecsTo(time->max());
+    EXPECT_LT(band, min.msecsTo(max) / 2);
+    EXPECT_EQ(valueAxisOf(chart, Qt::Vertical)->min(), lowest);
+    QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(int(area.center().x()), y));
+    EXPECT_NEAR(double(time->min().msecsTo(time->max())), 2.0 * double(band), 1000.0);
+    EXPECT_EQ(valueAxisOf(chart, Qt::Vertical)->min(), lowest);
 }
 
 TEST_F(ChartWindowTest, SummaryRowsInTheGridPrintedAndExportedAsARead) {
