@@ -32,10 +32,11 @@ void wireWindow(MainWindow& w) {
     connectDialer(w);
     connectFileChooser(w);
     connectFileWatch(w);
-    connectCharts(w);
     // Last: they hear every other command's press before the command runs.
     connectImportPreview(w);
     connectVersionCommands(w);
+    // Its menu items after theirs; it hears no command's press.
+    connectCharts(w);
 }
 
 } // namespace zorb

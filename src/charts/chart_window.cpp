@@ -95,6 +95,7 @@ ChartWindow::ChartWindow(MainWindow& w)
         views[t] = new ZoomingChartView(tabs);
         views[t]->setChart(new QChart);
         tabs->addTab(views[t], QString::fromLatin1(captions[t]));
+        views[t]->setAccessibleName(QStringLiteral("Grafico ") + QString::fromLatin1(captions[t]));
     }
     views[groupsTab]->setRubberBand(QChartView::NoRubberBand);
     wholeView = new QPushButton(QStringLiteral("Vista intera"), this);
