@@ -119,6 +119,14 @@ TEST_F(ChartWindowTest, TheBalanceLineIsGivenEachDaysClosingBalanceAndDrawn) {
               QStringLiteral("Giovedi' 15/01/26\nSaldo 1.250.000 lire"));
     EXPECT_EQ(c.balanceTipAt(0), QStringLiteral("Giovedi' 01/01/26\nSaldo 1.450.000 lire"));
     EXPECT_EQ(c.balanceTipAt(1e15), QStringLiteral("Domenica 10/01/27\nSaldo -360.000 lire"));
+
+    // A read in euro draws in euro.
+    window->state.euroMode = 1;
+    clickRead();
+    chart = chartOf(c, balanceTab);
+    EXPECT_DOUBLE_EQ(lineNamed(chart, "Saldo")->points().first().y(), 1450000 / 1936.27);
+    EXPECT_EQ(valueAxisOf(chart, Qt::Vertical)->titleText(), QStringLiteral("Euro"));
+    EXPECT_EQ(c.balanceTipAt(0), QStringLiteral("Giovedi' 01/01/26\nSaldo 748,86 euro"));
 }
 
 TEST_F(ChartWindowTest, MonthBarsWithTheirNetAndTheGroupsLargestOnTop) {
