@@ -204,7 +204,7 @@ void ChartWindow::draw(int tab) {
     }
     QChart* old = views[std::size_t(tab)]->chart();
     views[std::size_t(tab)]->setChart(chart);
-    old->deleteLater(); // it may be in the middle of an event
+    delete old; // never from its own events: a bar's click searches once it is over
 }
 
 QString ChartWindow::balanceTipAt(qreal time) const {
