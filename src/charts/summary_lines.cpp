@@ -34,17 +34,6 @@ QString summaryLine(const QStringList& cells) {
     return line;
 }
 
-QString groupHeadingLine() {
-    return groupLine({QStringLiteral("Causale"), QStringLiteral("Movimenti"),
-                      QStringLiteral("Uscite"), QStringLiteral("Quota")});
-}
-
-QString groupLine(const QStringList& cells) {
-    return QStringLiteral("  ") + cells.value(0).leftJustified(28) +
-           alignRight(cells.value(1), 10) + alignRight(cells.value(2), 16) +
-           alignRight(cells.value(3), 10);
-}
-
 QString summaryExportText(const QString& title, const QList<QStringList>& rows) {
     QString text = title + QLatin1String("\t\r\n");
     for (const QStringList& cells : rows) {

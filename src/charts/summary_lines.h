@@ -19,12 +19,9 @@ QStringList groupCells(const SpendingGroup& group, double totalOutgoing, bool eu
 // "12,5%": part of whole, to one decimal; "0,0%" when the whole is nothing.
 QString shareText(double part, double whole);
 
-// The printed lines: the label in 18, each figure right-aligned in 13 or, for a group's
-// count and share, in 10.
+// The printed lines: the label in 18, each figure right-aligned in 13.
 QString summaryHeadingLine();
 QString summaryLine(const QStringList& cells);
-QString groupHeadingLine();
-QString groupLine(const QStringList& cells);
 
 // The spreadsheet file's text: the title, then each row's cells, each followed by a tab, and
 // CRLF, as the read writes its rows.
