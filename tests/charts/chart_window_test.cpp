@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -330,6 +331,14 @@ TEST_F(ChartWindowTest, SaveImageWritesPngOrPdfOrSaysWhyNot) {
         EXPECT_TRUE(fileBytes(chosen).startsWith(start)) << name;
         EXPECT_EQ(messages.last(), QStringLiteral("Immagine salvata in ") + chosen + " !");
     }
+    // The page is drawn as text and lines, not pixels.
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {chosen, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000)) << "is poppler-utils installed?";
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Saldo a fine giornata"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1.000.000"))) << text.toStdString();
+
     chosen.clear(); // the user gave up
     c.saveButton->click();
     chosen = QDir(dir.path()).filePath(QStringLiteral("manca/saldo.png"));
