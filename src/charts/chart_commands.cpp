@@ -167,7 +167,9 @@ void showMonthSummary(MainWindow& w) {
             cells.setCell(r, c, rows[i][c]);
     }
     endSummaryGrid(w);
-    if (series.undated > 0)
+    if (series.undated == 1)
+        showFailure(w, QStringLiteral("1 movimento senza una data valida non e' contato !"));
+    else if (series.undated > 1)
         showFailure(w, QString::number(series.undated) +
                            QStringLiteral(" movimenti senza una data valida non sono contati !"));
 

@@ -1,3 +1,4 @@
+#include "bank/bank_file.h"
 #include "bank/register_fixture.h"
 #include "charts/chart_pictures.h"
 #include "charts/chart_window.h"
@@ -450,6 +451,15 @@ TEST_F(ChartWindowTest, NothingReadNothingSummed) {
     command("Dove vanno i soldi")->trigger();
     EXPECT_EQ(messages.last(), QStringLiteral("Nessuna uscita da mostrare !"));
     EXPECT_EQ(cell(3, 3).trimmed(), QStringLiteral("STIPENDIO")) << "the read stays shown";
+
+    // A movement on no real day is left out, and said so.
+    QByteArray file = bankFileOf({{"01/01/26", "STIPENDIO", "100"}, {"02/01/26", "SPESA", "-5"}});
+    file.replace(2 * recordLength, dateKeyLength, "B60231");
+    readFile(file);
+    command("Riepilogo")->trigger();
+    EXPECT_EQ(row(2), (QStringList{"Gennaio 2026", "100", "0", "100", "100"}));
+    EXPECT_EQ(redMessages.last(),
+              QStringLiteral("1 movimento senza una data valida non e' contato !"));
 }
 
 TEST_F(ChartWindowTest, WhereTheMoneyGoesRowsAndAClickListsTheGroup) {
