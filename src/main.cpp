@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/wiring.h"
+#include "charts/chart_window.h"
 #include "cli/command_line.h"
 #include "cli/command_run.h"
 #include "cli/start_folder_setup.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
                        QStringLiteral("zorb"));
     zorb::MainWindow window({dialogs, clock, serial, printer, phone, settings});
     zorb::wireWindow(window);
+    zorb::connectChartWindow(window);
     window.show();
     return app.exec();
 }

@@ -187,6 +187,21 @@ QStringList initialHelpTexts() {
         QStringLiteral("Rimpicciolisce tutta la finestra (Ctrl+-), fino alla dimensione normale"),
         /* 55 */
         QStringLiteral("Riporta la finestra alla dimensione normale, 100 per cento (Ctrl+0)"),
+        /* 56 */
+        QStringLiteral("Grafico del saldo (Ctrl+G) di quanto mostrato dall'ultima lettura: tutto "
+                       "il file, da una data o una ricerca. Saldo a fine giornata, entrate e "
+                       "uscite del mese, dove vanno i soldi. Rotella o trascinamento per "
+                       "ingrandire, Vista intera per tornare, Salva immagine in PNG o PDF, Esc "
+                       "chiude. Segue ogni nuova lettura"),
+        /* 57 */
+        QStringLiteral("Riepilogo (Ctrl+R) dell'ultima lettura: entrate, uscite, netto e saldo a "
+                       "fine mese per ogni mese, poi per ogni anno e per tutto il periodo. Si "
+                       "stampa con Stampa attiva e va su zorbx.xls se la lettura era da una data"),
+        /* 58 */
+        QStringLiteral("Dove vanno i soldi: le uscite dell'ultima lettura raggruppate per le prime "
+                       "due parole della causale, dalla maggiore, con numero, somma e quota. "
+                       "Click su una riga per cercarne i movimenti: la ricerca trova le parole "
+                       "in qualunque punto della causale"),
     };
     while (texts.size() < 71)
         texts.append(QString());

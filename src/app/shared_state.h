@@ -97,14 +97,21 @@ struct SharedState {
     QString versionListFile;
     QList<qint64> versionListSequences;
 
+    // The grid shows a summary of the last read, not movements; for where the money goes, the
+    // words of the group on each row from row 2, which a click searches for.
+    bool summaryShown = false;
+    QStringList summaryGroups;
+
     // The file this window changed last, which "Annulla" takes back.
     QString lastChangedFile;
 
-    // The grid shows neither a statement nor versions any more: it lists a file again.
+    // The grid shows neither a statement, versions nor a summary any more: it lists a file again.
     void endGridViews() {
         pendingImport.reset();
         versionListFile.clear();
         versionListSequences.clear();
+        summaryShown = false;
+        summaryGroups.clear();
     }
 
     // The encoding zorb.cfg was in when the editor read it, which "Salva" writes it in; a

@@ -11,6 +11,7 @@
 #include "bank/entry/entry_strip.h"
 #include "bank/export_command.h"
 #include "bank/grid_commands.h"
+#include "charts/chart_commands.h"
 #include "config/file_chooser.h"
 #include "history/version_commands.h"
 #include "import/import_preview.h"
@@ -36,6 +37,8 @@ void wireWindow(MainWindow& w) {
     // Last: they hear every other command's press before the command runs.
     connectImportPreview(w);
     connectVersionCommands(w);
+    // Its menu items after theirs; it hears no command's press.
+    connectCharts(w);
     connectExportCommand(w);
     // Before the window is first shown, which places it whole on its screen at this zoom.
     connectZoom(w);

@@ -36,7 +36,7 @@ TEST_F(StartUpTest, WithoutConfigurationTheWindowStartsAsDesigned) {
     EXPECT_EQ(s.helpTexts.size(), 71);
     EXPECT_EQ(s.helpTexts[2],
               QStringLiteral("Cancella tutti i dati in tutte le caselle della griglia"));
-    EXPECT_TRUE(s.helpTexts[56].isEmpty()); // 48 to 55: the commands of the grid menu
+    EXPECT_TRUE(s.helpTexts[61].isEmpty()); // 48 to 60: the commands of the grid menu
 
     EXPECT_EQ(window->Command7->text(), QStringLiteral("Libero"));
     EXPECT_EQ(window->Command10->text(), QStringLiteral("file1"));

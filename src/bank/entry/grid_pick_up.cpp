@@ -30,8 +30,8 @@ void pickUpCell(MainWindow& w) {
     SharedState& s = w.state;
     Grid& grid = *w.Grid1;
     s.selectedRecordNumber = 0;
-    if (s.pendingImport || !s.versionListFile.isEmpty())
-        return; // the grid shows a statement or versions, not the file
+    if (s.pendingImport || !s.versionListFile.isEmpty() || s.summaryShown)
+        return; // the grid shows a statement, versions or a summary, not the file
     if (s.fileMode != 0) {
         pickUpTextLine(w);
         return;
