@@ -6,6 +6,7 @@
 // a statement's movements, each made into its record.
 
 #include "fuzz_input.h"
+#include "statement_rows.h"
 
 #include "bank/bank_file.h"
 #include "import/imported_movement.h"
@@ -112,30 +113,7 @@ bool writesBackAsItIs(const Table& table) {
 // one not booked or an error; a movement's record is a whole record whose amount fits its
 // columns, or it has an error instead, and never both.
 void checkStatement(const Table& table) {
-    const StatementReading reading = statementOf(table);
-    if (!reading.failure.isEmpty()) {
-        FUZZ_CHECK(reading.statement.rows.isEmpty());
-        return;
-    }
-    int previous = 0;
-    for (const StatementRow& row : reading.statement.rows) {
-        FUZZ_CHECK(row.line > previous);
-        previous = row.line;
-        if (row.kind == StatementRow::Kind::Error) {
-            FUZZ_CHECK(!row.error.isEmpty());
-            continue;
-        }
-        // A row not booked may have no date yet (a card payment still pending).
-        FUZZ_CHECK(row.date.isValid() || row.kind == StatementRow::Kind::NotBooked);
-        if (!row.date.isValid())
-            continue;
-        const ImportedMovement movement = importedMovement(row);
-        FUZZ_CHECK(movement.record.isEmpty() != movement.error.isEmpty());
-        if (movement.record.isEmpty())
-            continue;
-        FUZZ_CHECK(movement.record.size() == recordLength && movement.record.back() == '\n');
-        FUZZ_CHECK(!fullDateOf(movement.record.first(dateKeyLength)).isNull());
-    }
+    fuzz::checkStatementRows(statementOf(table), fuzz::RowLines::Own);
 }
 
 } // namespace

@@ -93,7 +93,6 @@ ChartWindow::ChartWindow(MainWindow& w)
     const char* captions[] = {"Saldo", "Entrate e uscite", "Dove vanno i soldi"};
     for (int t = 0; t < 3; ++t) {
         views[t] = new ZoomingChartView(tabs);
-        views[t]->setChart(new QChart);
         tabs->addTab(views[t], QString::fromLatin1(captions[t]));
         views[t]->setAccessibleName(QStringLiteral("Grafico ") + QString::fromLatin1(captions[t]));
     }

@@ -8,6 +8,7 @@
 #include "platform/error_reason.h"
 #include "platform/folder_lock.h"
 #include "platform/link_target.h"
+#include "platform/private_folder.h"
 #include "platform/whole_file.h"
 
 #include <QDir>
@@ -15,8 +16,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace zorb {
 
@@ -48,17 +47,6 @@ QString notKeptText(const QString& fileName, const QString& why) {
     return QStringLiteral("La versione precedente di %1 non e' stata salvata%2, il file non "
                           "e' stato cambiato !")
         .arg(fileName, why);
-}
-
-// The folder of the versions, made when missing; only a real folder of ours is written into.
-int makeVersionFolder(const QString& folder) {
-    const QByteArray path = QFile::encodeName(folder);
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return errno;
-    struct stat st {};
-    if (::lstat(path.constData(), &st) != 0)
-        return errno;
-    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
 std::optional<Version> readVersion(const QString& path) {
@@ -94,7 +82,7 @@ KeptVersion keepVersion(Clock& clock, const FolderLock& lock, QByteArrayView bef
     const LinkTarget& target = lock.target();
     const QString fileName = QFile::decodeName(target.name);
     const QString folder = versionFolderOf(target);
-    if (const int error = makeVersionFolder(folder); error != 0)
+    if (const int error = makePrivateFolder(folder); error != 0)
         return {notKeptText(fileName, errorReason(error))};
 
     const QList<VersionName> names = versionNames(folder, fileName);

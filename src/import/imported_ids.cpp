@@ -3,14 +3,13 @@
 #include "platform/error_reason.h"
 #include "platform/folder_lock.h"
 #include "platform/link_target.h"
+#include "platform/private_folder.h"
 #include "platform/safe_replace.h"
 #include "platform/whole_file.h"
 
 #include <QFile>
 
 #include <algorithm>
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace zorb {
 
@@ -23,17 +22,6 @@ QString idsFolderOf(const LinkTarget& target) {
 
 QString idsFileOf(const LinkTarget& target) {
     return idsFolderOf(target) + QLatin1Char('/') + QFile::decodeName(target.name);
-}
-
-// Made when missing; only a real folder of ours is written into.
-int makeIdsFolder(const QString& folder) {
-    const QByteArray path = QFile::encodeName(folder);
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return errno;
-    struct stat st {};
-    if (::lstat(path.constData(), &st) != 0)
-        return errno;
-    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
 QString notKeptText(const QString& why) {
@@ -78,7 +66,7 @@ QString keepImportedIds(Clock& clock, const FolderLock& lock, const QStringList&
     if (ids.isEmpty())
         return {};
     const LinkTarget& target = lock.target();
-    if (const int error = makeIdsFolder(idsFolderOf(target)); error != 0)
+    if (const int error = makePrivateFolder(idsFolderOf(target)); error != 0)
         return notKeptText(errorReason(error));
     const QString file = idsFileOf(target);
     const FolderLock idsLock(file, clock);

@@ -41,13 +41,6 @@ QByteArray imported(const QByteArray& registerFile, const Statement& statement) 
     return change.content;
 }
 
-QList<State> statesOf(const ImportPlan& plan) {
-    QList<State> states;
-    for (const PlannedRow& r : plan.rows)
-        states.append(r.state);
-    return states;
-}
-
 // -12.50 euro, as the register stores it.
 const char* const minus1250 = "-24204";
 

@@ -225,7 +225,8 @@ TEST_F(ImportWindowTest, WhatIsNoStatementIsSaidInRedAndShowsNothing) {
               QDir(dir.path())
                   .filePath(QStringLiteral("foto.png"))
                   .prepend(QStringLiteral("Il file "))
-                  .append(QStringLiteral(" non e' un estratto conto (CSV, TSV, XLSX, CAMT, OFX o MT940) !")));
+                  .append(QStringLiteral(
+                      " non e' un estratto conto (CSV, TSV, XLSX, CAMT, OFX o MT940) !")));
     EXPECT_EQ(cell(0, 0), QStringLiteral("Num"));
 }
 

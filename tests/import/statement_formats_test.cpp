@@ -24,13 +24,6 @@ using State = PlannedState;
 
 const QString bankFile = QStringLiteral("conto.dat");
 
-QList<State> statesOf(const ImportPlan& plan) {
-    QList<State> states;
-    for (const PlannedRow& row : plan.rows)
-        states.append(row.state);
-    return states;
-}
-
 // The two ways the versions write a status and a party's name.
 struct CamtVersion {
     const char* name;

@@ -27,13 +27,6 @@ using State = PlannedState;
 
 const QString bankFile = QStringLiteral("conto.dat");
 
-QList<State> statesOf(const ImportPlan& plan) {
-    QList<State> states;
-    for (const PlannedRow& row : plan.rows)
-        states.append(row.state);
-    return states;
-}
-
 // A cell of a sheet as a bank's export holds it: text, a number, or a day (a date serial shown
 // with a date format). An empty text is a cell left blank.
 struct Cell {
@@ -336,10 +329,12 @@ TEST(StatementImport, WhatIsNoStatementIsSaidAndTheRegisterIsLeftAsItWas) {
         QString failure;
     };
     const Case cases[] = {
-        {bankFile, "Il file conto.dat non e' un estratto conto (CSV, TSV, XLSX, CAMT, OFX o MT940) !"},
+        {bankFile,
+         "Il file conto.dat non e' un estratto conto (CSV, TSV, XLSX, CAMT, OFX o MT940) !"},
         {"vuoto.csv", "Il file vuoto.csv e' vuoto, non e' un estratto conto !"},
         {"grande.csv", "Il file grande.csv e' troppo grande per un estratto conto !"},
-        {"lettera.txt", "Il file lettera.txt non e' un estratto conto (CSV, TSV, XLSX, CAMT, OFX o MT940) !"},
+        {"lettera.txt",
+         "Il file lettera.txt non e' un estratto conto (CSV, TSV, XLSX, CAMT, OFX o MT940) !"},
         {"telefoni.txt", noStatementText()},
     };
     for (const Case& c : cases) {

@@ -70,4 +70,11 @@ Imported importedInto(const QByteArray& registerFile, const Table& table,
     return imported;
 }
 
+QList<PlannedState> statesOf(const ImportPlan& plan) {
+    QList<PlannedState> states;
+    for (const PlannedRow& row : plan.rows)
+        states.append(row.state);
+    return states;
+}
+
 } // namespace zorb::test

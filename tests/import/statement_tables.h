@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/import_plan.h"
 #include "import/statement.h"
 #include "import/statement_table.h"
 #include "support/bank_files.h"
@@ -53,5 +54,8 @@ struct Imported {
 };
 Imported importedInto(const QByteArray& registerFile, const Table& table,
                       const QByteArray& profile = {});
+
+// The state of every row of a plan, in its order.
+QList<PlannedState> statesOf(const ImportPlan& plan);
 
 } // namespace zorb::test
