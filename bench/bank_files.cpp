@@ -1,5 +1,7 @@
 #include "bank_files.h"
 
+#include "app/zoom.h"
+
 #include "bank/bank_file.h"
 #include "bank/currency.h"
 #include "bank_window.h"
@@ -134,9 +136,11 @@ QByteArray uniCreditStatement(int rows) {
     return csv;
 }
 
-Registers::Registers() {
+Registers::Registers()
+    : settings_(dir_.filePath(QStringLiteral("zorb.ini")), QSettings::IniFormat) {
     if (!dir_.isValid() || !QDir::setCurrent(dir_.path()))
         qFatal("no temporary directory");
+    settings_.setValue(QLatin1String(zorb::zoomSetting), 100);
 }
 
 const QString& Registers::file(int movements) {
@@ -152,7 +156,8 @@ const QString& Registers::file(int movements) {
 zorb::MainWindow& Registers::window(int movements) {
     if (!window_ || windowSize_ != movements) {
         window_.reset();
-        window_ = startOnBankFile({dialogs_, clock_, serial_, printer_, phone_}, file(movements));
+        window_ = startOnBankFile({dialogs_, clock_, serial_, printer_, phone_, settings_},
+                                  file(movements));
         windowSize_ = movements;
     }
     return *window_;

@@ -8,6 +8,7 @@
 #include "platform/serial_line.h"
 
 #include <QByteArray>
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -52,6 +53,7 @@ private:
     zorb::SystemSerialLine serial_;
     zorb::DesktopPhoneHandler phone_; // never dials here
     zorb::SystemPrinter printer_;
+    QSettings settings_; // the user's taste, at 100%: the figures are those of the plain window
     std::unique_ptr<zorb::MainWindow> window_;
     int windowSize_ = 0;
 };

@@ -1,3 +1,4 @@
+#include "app/zoom.h"
 #include "bank/bank_file.h"
 #include "bank_window.h"
 #include "platform/application_setup.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -58,8 +60,11 @@ int main(int argc, char** argv) {
     zorb::SystemSerialLine serial;
     zorb::DesktopPhoneHandler phone; // never dials here
     zorb::SystemPrinter printer;
+    QSettings settings(dir.filePath(QStringLiteral("zorb.ini")), QSettings::IniFormat);
+    settings.setValue(QLatin1String(zorb::zoomSetting), 100);
     // Start-up reads the register and lets the window catch up once.
-    const auto window = startOnBankFile({dialogs, clock, serial, printer, phone}, bankFile);
+    const auto window =
+        startOnBankFile({dialogs, clock, serial, printer, phone, settings}, bankFile);
     if (peakMemory) {
         rusage usage{};
         if (getrusage(RUSAGE_SELF, &usage) != 0) {
