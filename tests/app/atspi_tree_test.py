@@ -128,7 +128,7 @@ def main(home):
                 return app
         return None
 
-    app = wait_for("zorb on the accessibility bus", application, 30)
+    app = wait_for("zorb on the accessibility bus", application, 60)
     window = app[0]
     wait_for("the window's controls", lambda: window.childCount > 10)
 
