@@ -80,10 +80,13 @@ lintian --fail-on error,warning --display-info "$tmp/zorb_$version.dsc" \
 grep -v '^running with root privileges' "$tmp/lintian" || true
 [ "$lintian_status" = 0 ] || fail "lintian found errors or warnings (status $lintian_status)"
 
+# A machine whose packages were all there may never have fetched the lists the install needs.
+if ! compgen -G "/var/lib/apt/lists/*_Packages*" >/dev/null; then
+  "${apt[@]}" update >"$tmp/update.log" 2>&1 ||
+    fail "apt-get update failed: $(tail -n 1 "$tmp/update.log")"
+fi
 # On an empty package database apt must find every dependency, down to libc, in Debian's own
 # archive: nothing of this machine's is needed.
-compgen -G "/var/lib/apt/lists/*_Packages*" >/dev/null ||
-  fail "apt has no package lists: run apt-get update"
 : >"$tmp/empty-status"
 apt-get -s -o Dir::State::status="$tmp/empty-status" install "$deb" >"$tmp/simulation" 2>&1 ||
   { cat "$tmp/simulation" >&2; fail "the install on an empty package database cannot be made"; }
