@@ -163,8 +163,8 @@ QStringList initialHelpTexts() {
         /* 48 */
         QStringLiteral(
             "Importa l'estratto conto della banca (CSV, XLSX, CAMT.053/052, OFX/QFX o MT940), "
-            "anche trascinando il file sulla "
-            "finestra o con doppio click nella scelta file. La griglia mostra ogni riga con il "
+            "anche trascinando il file sulla finestra o con doppio click nella scelta file. "
+            "La griglia mostra ogni riga con il "
             "suo stato: nuovo, gia' presente, forse presente, non contabilizzato, errore. Click "
             "sullo stato di una riga nuova o forse presente per includerla od escluderla, Salva "
             "per importare, ogni altro comando annulla senza scrivere nulla"),
@@ -202,13 +202,14 @@ QStringList initialHelpTexts() {
                        "due parole della causale, dalla maggiore, con numero, somma e quota. "
                        "Click su una riga per cercarne i movimenti: la ricerca trova le parole "
                        "in qualunque punto della causale"),
+        /* 59 */ QString(),
+        /* 60 */
+        QStringLiteral("Esporta i movimenti dell'ultima lettura (tutti, da una data o una "
+                       "ricerca) in un journal per hledger e ledger (.journal, importi in lire) "
+                       "o in un CSV (.csv, importi e saldo in euro e in lire) (Ctrl+E)"),
     };
     while (texts.size() < 71)
         texts.append(QString());
-    texts[60] =
-        QStringLiteral("Esporta i movimenti dell'ultima lettura (tutti, da una data o una "
-                       "ricerca) in un journal per hledger e ledger (.journal, importi in lire) "
-                       "o in un CSV (.csv, importi e saldo in euro e in lire) (Ctrl+E)");
     return texts;
 }
 

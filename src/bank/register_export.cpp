@@ -16,12 +16,15 @@ void exportRegister(MainWindow& w) {
         exportText(grid.rows(), [&grid](int r, int c) { return grid.textMatrix(r, c); });
     if (text.isEmpty())
         return;
-    const QString name = QStringLiteral("zorbx.xls");
-    const WriteOutcome written =
-        replaceWholeFile(w.clock, name, toWindows1252(text + QLatin1String("\r\n")));
+    writeSpreadsheetFile(w, text);
+    w.clock.letEventsRun();
+}
+
+void writeSpreadsheetFile(MainWindow& w, const QString& text) {
+    const WriteOutcome written = replaceWholeFile(w.clock, QStringLiteral("zorbx.xls"),
+                                                  toWindows1252(text + QLatin1String("\r\n")));
     if (!written.failure.isEmpty())
         showFailure(w, written.failure);
-    w.clock.letEventsRun();
 }
 
 } // namespace zorb

@@ -6,6 +6,7 @@
 #include "bank/bank_file.h"
 #include "bank/movement_search.h"
 #include "bank/printing.h"
+#include "bank/register_export.h"
 #include "bank/report_lines.h"
 #include "charts/money_series.h"
 #include "charts/summary_lines.h"
@@ -13,9 +14,7 @@
 #include "platform/date_format.h"
 #include "platform/grid.h"
 #include "platform/grid_model.h"
-#include "platform/safe_replace.h"
 #include "platform/text_box.h"
-#include "platform/win1252.h"
 
 #include <QKeySequence>
 
@@ -105,14 +104,6 @@ void printSummary(MainWindow& w, const QString& title, const QList<QStringList>&
     endReportJob(w);
 }
 
-void exportSummary(MainWindow& w, const QString& title, const QList<QStringList>& rows) {
-    const QString text = summaryExportText(title, rows);
-    const WriteOutcome written = replaceWholeFile(w.clock, QStringLiteral("zorbx.xls"),
-                                                  toWindows1252(text + QLatin1String("\r\n")));
-    if (!written.failure.isEmpty())
-        showFailure(w, written.failure);
-}
-
 void groupClicked(MainWindow& w) {
     const SharedState& s = w.state;
     const int i = w.Grid1->row() - 2;
@@ -175,7 +166,7 @@ void showMonthSummary(MainWindow& w) {
 
     printSummary(w, title, rows);
     if (!query->startKey.isEmpty())
-        exportSummary(w, title, rows);
+        writeSpreadsheetFile(w, summaryExportText(title, rows));
 }
 
 void showSpendingGroups(MainWindow& w) {

@@ -6,12 +6,13 @@
 #include "bank/report_lines.h"
 #include "charts/chart_commands.h"
 #include "charts/chart_pictures.h"
+#include "platform/dialogs.h"
 #include "platform/safe_replace.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QBuffer>
-#include <QFileDialog>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
@@ -29,23 +30,6 @@
 namespace zorb {
 
 namespace {
-
-QString chooseImageFileWithDialog(QWidget* parent) {
-    QFileDialog dialog(parent, QStringLiteral("Salva immagine"), QString(), QString());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QString png = QStringLiteral("Immagine PNG (*.png)");
-    const QString pdf = QStringLiteral("Documento PDF (*.pdf)");
-    dialog.setNameFilters({png, pdf});
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.selectFile(QStringLiteral("grafico.png"));
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, pdf](const QString& filter) {
-            dialog.setDefaultSuffix(filter == pdf ? QStringLiteral("pdf") : QStringLiteral("png"));
-        });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().first();
-}
 
 // The view's picture as a PDF page, drawn as vectors, or as a PNG of its pixels.
 QByteArray pictureOf(QChartView& view, bool pdf) {
@@ -84,8 +68,7 @@ void ZoomingChartView::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-ChartWindow::ChartWindow(MainWindow& w)
-    : QWidget(&w, Qt::Window), chooseImageFile(chooseImageFileWithDialog), w_(w) {
+ChartWindow::ChartWindow(MainWindow& w) : QWidget(&w, Qt::Window), w_(w) {
     setWindowTitle(QStringLiteral("Grafico del saldo"));
     setAccessibleName(QStringLiteral("Grafico del saldo"));
     resize(860, 520);
@@ -221,7 +204,9 @@ QString ChartWindow::balanceTipAt(qreal time) const {
 }
 
 void ChartWindow::saveImage() {
-    const QString name = chooseImageFile(this);
+    const QString name = w_.dialogs.chooseFileToSave(
+        QStringLiteral("Salva immagine"), QDir::current().filePath(QStringLiteral("grafico.png")),
+        QStringLiteral("Immagine PNG (*.png);;Documento PDF (*.pdf)"));
     if (name.isEmpty())
         return;
     const bool pdf = name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);

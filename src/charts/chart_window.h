@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,9 +37,8 @@ public:
     // Draws what the last read listed again, if the window is open.
     void followRead();
 
-    // The file "Salva immagine…" writes, PNG or else PDF by its ending; empty: the user gave
-    // up. A file dialog unless a test sets another.
-    std::function<QString(QWidget* parent)> chooseImageFile;
+    // "Salva immagine…": the tab shown, to the file the user picks, PNG or else PDF by its
+    // ending.
     void saveImage();
 
     // The tooltip of the balance line at a point of the time axis: the nearest day.

@@ -14,10 +14,6 @@ namespace zorb {
 
 namespace {
 
-constexpr int done = 0;
-constexpr int failed = 1;
-constexpr int wrongLine = 2;
-
 // One line per row: its state, date, causale and amount in euro, as the register would hold it.
 QString rowLine(const StatementRow& row, const PlannedRow& planned) {
     static const NumberFormatter euro(QStringLiteral("###,##0.00"));
@@ -48,12 +44,12 @@ int runImport(const CommandLine& line, Clock& clock, QTextStream& out, QTextStre
     const QString bankFile = bankFileOf(line, failure);
     if (bankFile.isEmpty()) {
         err << failure << '\n';
-        return failed;
+        return exitFailed;
     }
     const ImportPreview preview = previewImport(line.statement, bankFile);
     if (!preview.failure.isEmpty()) {
         err << preview.failure << '\n';
-        return failed;
+        return exitFailed;
     }
     int firstError = 0;
     for (qsizetype i = 0; i < preview.plan.rows.size(); ++i) {
@@ -66,25 +62,25 @@ int runImport(const CommandLine& line, Clock& clock, QTextStream& out, QTextStre
     out << stateCountsText(importCounts(preview.plan)) << QStringLiteral(": ");
     if (line.dryRun) {
         out << QStringLiteral("nulla e' stato scritto (--dry-run)\n");
-        return done;
+        return exitDone;
     }
     // A row that cannot be read may be a movement: a script would never learn it was left out.
     if (firstError != 0) {
         out << QStringLiteral("nulla e' stato scritto\n");
         err << QStringLiteral("La riga %1 dell'estratto non si legge, nulla e' stato scritto !\n")
                    .arg(firstError);
-        return failed;
+        return exitFailed;
     }
     const ImportWrite written = writeImport(clock, bankFile, preview, {});
     if (!written.outcome.failure.isEmpty() && !written.outcome.changed) {
         out << QStringLiteral("nulla e' stato scritto\n");
         err << written.outcome.failure << '\n';
-        return failed;
+        return exitFailed;
     }
     out << QStringLiteral("%1 movimenti importati in %2\n").arg(written.imported).arg(bankFile);
     if (!written.outcome.failure.isEmpty())
         err << written.outcome.failure << '\n'; // written, but the disk did not confirm it
-    return done;
+    return exitDone;
 }
 
 } // namespace
@@ -93,21 +89,21 @@ int runCommandLine(const CommandLine& line, Clock& clock, QTextStream& out, QTex
     switch (line.action) {
     case CommandLine::Action::Help:
         out << helpText();
-        return done;
+        return exitDone;
     case CommandLine::Action::Version:
         out << versionText();
-        return done;
+        return exitDone;
     case CommandLine::Action::Import:
         return runImport(line, clock, out, err);
     case CommandLine::Action::Export:
         return runExport(line, clock, out, err);
     case CommandLine::Action::Wrong:
         err << QStringLiteral("zorb: ") << line.wrong << QStringLiteral(" (zorb --help)\n");
-        return wrongLine;
+        return exitWrongLine;
     case CommandLine::Action::Window:
         break;
     }
-    return wrongLine;
+    return exitWrongLine;
 }
 
 } // namespace zorb

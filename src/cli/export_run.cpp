@@ -1,5 +1,7 @@
 #include "cli/export_run.h"
 
+#include "cli/command_run.h"
+
 #include "bank/export_file.h"
 #include "platform/file_name.h"
 #include "platform/whole_file.h"
@@ -10,15 +12,11 @@ namespace zorb {
 
 namespace {
 
-constexpr int done = 0;
-constexpr int failed = 1;
-
 QString missingText(const QString& name) {
-    const QString near = nearNameOf(name);
-    const QString file = QStringLiteral("Il file ") + printableName(name);
-    return near.isEmpty() ? file + QStringLiteral(" non esiste !")
-                          : file + QStringLiteral(" non esiste, forse intendevi ") +
-                                printableName(near) + QStringLiteral(" ?");
+    const QString why = notToMakeText(name);
+    return why.isEmpty()
+               ? QStringLiteral("Il file ") + printableName(name) + QStringLiteral(" non esiste !")
+               : why;
 }
 
 } // namespace
@@ -32,10 +30,10 @@ int runExport(const CommandLine& line, Clock& clock, QTextStream& out, QTextStre
         break;
     case FileReading::Missing:
         err << missingText(line.bankFile) << '\n';
-        return failed;
+        return exitFailed;
     case FileReading::Unreadable:
         err << unreadableReason(line.bankFile) << QStringLiteral(" !\n");
-        return failed;
+        return exitFailed;
     }
     const ExportContent content =
         exportContent(kind, line.bankFile, bytes, RegisterQuery{},
@@ -43,25 +41,25 @@ int runExport(const CommandLine& line, Clock& clock, QTextStream& out, QTextStre
                           QStringLiteral(": tutti i movimenti"));
     if (!content.failure.isEmpty()) {
         err << content.failure << '\n';
-        return failed;
+        return exitFailed;
     }
     if (line.exportOut == QLatin1String("-")) {
         out << QString::fromUtf8(content.bytes);
-        return done;
+        return exitDone;
     }
     const QString target =
         line.exportOut.isEmpty() ? defaultExportName(line.bankFile, kind) : line.exportOut;
     const WriteOutcome written = writeExport(clock, target, line.bankFile, content.bytes);
     if (!written.failure.isEmpty() && !written.changed) {
         err << written.failure << '\n';
-        return failed;
+        return exitFailed;
     }
     out << QStringLiteral("%1 movimenti esportati in %2\n")
                .arg(content.movements)
                .arg(printableName(target));
     if (!written.failure.isEmpty())
         err << written.failure << '\n'; // written, but the disk did not confirm it
-    return done;
+    return exitDone;
 }
 
 } // namespace zorb

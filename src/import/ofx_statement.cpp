@@ -1,6 +1,7 @@
 #include "import/ofx_statement.h"
 
 #include "import/ofx_text.h"
+#include "platform/write_all.h"
 
 #include <QDir>
 
@@ -61,19 +62,6 @@ int onStatement(const OfxStatementData data, void* data_) {
     return 0;
 }
 
-bool writeWhole(int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 // In the child: the parser over the private copy, its findings down the pipe.
 [[noreturn]] void parseInChild(const QByteArray& folder, const QByteArray& file, int out) {
     // Its temporary files go to the private folder, its messages nowhere.
@@ -91,7 +79,7 @@ bool writeWhole(int fd, const QByteArray& bytes) {
     ofx_set_statement_cb(context, onStatement, &reading);
     reading.parserErrors = libofx_proc_file(context, file.constData(), AUTODETECT) != 0;
     libofx_free_context(context);
-    ::_exit(writeWhole(out, ofxWireOf(reading)) ? 0 : 1);
+    ::_exit(writeAll(out, ofxWireOf(reading)) ? 0 : 1);
 }
 
 // The private folder and everything the parser left in it.
@@ -117,7 +105,7 @@ StatementReading ofxStatementOfBytes(QByteArrayView bytes, int timeLimitMs) {
     const QByteArray file = folder + "/estratto.ofx";
     {
         const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        const bool written = fd >= 0 && writeWhole(fd, bytes.toByteArray());
+        const bool written = fd >= 0 && writeAll(fd, bytes);
         if (fd >= 0)
             ::close(fd);
         if (!written) {

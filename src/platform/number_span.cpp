@@ -23,7 +23,7 @@ TextSpan numberAt(QStringView text, qsizetype position) {
     qsizetype at = position;
     if (!digitAt(text, at)) {
         // On a joiner between two groups, a "+" before one, or just after the last digit.
-        if (digitAt(text, at - 1) && (!digitAt(text, at + 1) || at >= text.size()))
+        if (digitAt(text, at - 1) && !digitAt(text, at + 1))
             at -= 1;
         else if (at >= 0 && at < text.size() &&
                  (isJoiner(text[at]) || text[at] == QLatin1Char('+')) && digitAt(text, at + 1))

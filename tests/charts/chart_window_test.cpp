@@ -321,13 +321,13 @@ TEST_F(ChartWindowTest, SaveImageWritesPngOrPdfOrSaysWhyNot) {
     readMovements(register5);
     ChartWindow& c = openChart();
     QString chosen;
-    c.chooseImageFile = [&chosen](QWidget*) { return chosen; };
     const std::pair<const char*, QByteArray> cases[] = {
         {"saldo.png", "\x89PNG\r\n"},
         {"saldo.PDF", "%PDF-"},
     };
     for (const auto& [name, start] : cases) {
         chosen = QDir(dir.path()).filePath(QString::fromLatin1(name));
+        dialogs.expectFileChoice(chosen);
         c.saveButton->click();
         EXPECT_TRUE(fileBytes(chosen).startsWith(start)) << name;
         EXPECT_EQ(messages.last(), QStringLiteral("Immagine salvata in ") + chosen + " !");
@@ -340,9 +340,10 @@ TEST_F(ChartWindowTest, SaveImageWritesPngOrPdfOrSaysWhyNot) {
     EXPECT_TRUE(text.contains(QStringLiteral("Saldo a fine giornata"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("1.000.000"))) << text.toStdString();
 
-    chosen.clear(); // the user gave up
+    dialogs.expectFileChoice(QString()); // the user gave up
     c.saveButton->click();
     chosen = QDir(dir.path()).filePath(QStringLiteral("manca/saldo.png"));
+    dialogs.expectFileChoice(chosen);
     c.saveButton->click();
     ASSERT_FALSE(redMessages.isEmpty());
     EXPECT_TRUE(redMessages.last().contains(QStringLiteral("saldo.png")));
