@@ -253,23 +253,7 @@ std::vector<FormatCase> formatCases() {
 TEST(StatementFormats, EachFormatGoesInAsItsMovementsTyped) {
     for (const FormatCase& c : formatCases()) {
         SCOPED_TRACE(c.name);
-        TempDir dir;
-        dir.write(bankFile, smallRegister());
-        dir.write(QStringLiteral("estratto"), c.bytes);
-        const ImportPreview preview = previewImport(QStringLiteral("estratto"), bankFile);
-        ASSERT_EQ(preview.failure, QString());
-        EXPECT_EQ(preview.statement.layout, c.layout);
-        EXPECT_EQ(statesOf(preview.plan), c.states);
-
-        FakeClock clock;
-        const ImportWrite written = writeImport(clock, bankFile, preview, {});
-        EXPECT_EQ(written.outcome.failure, QString());
-        EXPECT_EQ(written.imported, int(c.movements.size()));
-        EXPECT_EQ(fileBytes(bankFile), smallRegisterWith(c.movements));
-
-        QList<State> present = c.states;
-        std::replace(present.begin(), present.end(), State::New, State::Present);
-        EXPECT_EQ(statesOf(previewImport(QStringLiteral("estratto"), bankFile).plan), present);
+        expectImportedOnce(QStringLiteral("estratto"), c.bytes, c.layout, c.states, c.movements);
     }
 }
 

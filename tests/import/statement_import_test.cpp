@@ -235,25 +235,7 @@ std::vector<BankCase> bankCases() {
 TEST(StatementImport, EachBanksFileGoesInAsItsMovementsTyped) {
     for (const BankCase& c : bankCases()) {
         SCOPED_TRACE(c.file.toStdString());
-        TempDir dir;
-        dir.write(bankFile, smallRegister());
-        dir.write(c.file, c.bytes);
-        const ImportPreview preview = previewImport(c.file, bankFile);
-        EXPECT_EQ(preview.failure, QString());
-        EXPECT_EQ(preview.statement.layout, c.layout);
-        EXPECT_EQ(statesOf(preview.plan), c.states);
-
-        FakeClock clock;
-        const ImportWrite written = writeImport(clock, bankFile, preview, {});
-        EXPECT_EQ(written.outcome.failure, QString());
-        EXPECT_EQ(written.imported, int(c.movements.size()));
-        EXPECT_EQ(fileBytes(bankFile), smallRegisterWith(c.movements));
-        EXPECT_EQ(temporaryFilesIn(dir.path()), QStringList());
-
-        // The same file again: every movement is already there.
-        QList<State> present = c.states;
-        std::replace(present.begin(), present.end(), State::New, State::Present);
-        EXPECT_EQ(statesOf(previewImport(c.file, bankFile).plan), present);
+        expectImportedOnce(c.file, c.bytes, QString::fromLatin1(c.layout), c.states, c.movements);
     }
 }
 

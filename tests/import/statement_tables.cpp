@@ -1,6 +1,13 @@
 #include "import/statement_tables.h"
 
 #include "import/import_plan.h"
+#include "import/statement_import.h"
+#include "support/fake_clock.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zorb::test {
 
@@ -75,6 +82,30 @@ QList<PlannedState> statesOf(const ImportPlan& plan) {
     for (const PlannedRow& row : plan.rows)
         states.append(row.state);
     return states;
+}
+
+void expectImportedOnce(const QString& file, const QByteArray& bytes, const QString& layout,
+                        const QList<PlannedState>& states, const std::vector<Movement>& movements) {
+    const QString bankFile = QStringLiteral("conto.dat");
+    TempDir dir;
+    dir.write(bankFile, smallRegister());
+    dir.write(file, bytes);
+    const ImportPreview preview = previewImport(file, bankFile);
+    ASSERT_EQ(preview.failure, QString());
+    EXPECT_EQ(preview.statement.layout, layout);
+    EXPECT_EQ(statesOf(preview.plan), states);
+
+    FakeClock clock;
+    const ImportWrite written = writeImport(clock, bankFile, preview, {});
+    EXPECT_EQ(written.outcome.failure, QString());
+    EXPECT_EQ(written.imported, int(movements.size()));
+    EXPECT_EQ(fileBytes(bankFile), smallRegisterWith(movements));
+    EXPECT_EQ(temporaryFilesIn(dir.path()), QStringList());
+
+    // The same file again: every movement is already there.
+    QList<PlannedState> present = states;
+    std::replace(present.begin(), present.end(), PlannedState::New, PlannedState::Present);
+    EXPECT_EQ(statesOf(previewImport(file, bankFile).plan), present);
 }
 
 } // namespace zorb::test

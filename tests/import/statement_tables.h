@@ -58,4 +58,10 @@ Imported importedInto(const QByteArray& registerFile, const Table& table,
 // The state of every row of a plan, in its order.
 QList<PlannedState> statesOf(const ImportPlan& plan);
 
+// A statement file written in a folder of its own with the small register beside it: previewed
+// with the layout and the row states given, then filed as exactly those movements typed, with
+// no temporary file left; previewed again, every new row is already present.
+void expectImportedOnce(const QString& file, const QByteArray& bytes, const QString& layout,
+                        const QList<PlannedState>& states, const std::vector<Movement>& movements);
+
 } // namespace zorb::test
