@@ -1,5 +1,6 @@
 #include "import/mt940_statement.h"
 
+#include "bank/entry/date_entry.h"
 #include "import/statement_values.h"
 #include "platform/text_encoding.h"
 
@@ -16,18 +17,13 @@ struct Field {
     int line = 0;
 };
 
-// Two-digit years as the date box reads them.
-int yearOf(int yy) {
-    return yy < 30 ? 2000 + yy : 1900 + yy;
-}
-
 QDate shortDate(QStringView yymmdd) {
     if (yymmdd.size() != 6)
         return {};
     for (const QChar c : yymmdd)
         if (!c.isDigit())
             return {};
-    return QDate(yearOf(yymmdd.first(2).toInt()), yymmdd.sliced(2, 2).toInt(),
+    return QDate(yearOfTwoDigits(yymmdd.first(2).toInt()), yymmdd.sliced(2, 2).toInt(),
                  yymmdd.sliced(4, 2).toInt());
 }
 

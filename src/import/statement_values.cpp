@@ -1,5 +1,7 @@
 #include "import/statement_values.h"
 
+#include "bank/entry/date_entry.h"
+
 #include <QRegularExpression>
 
 namespace zorb {
@@ -24,7 +26,7 @@ int yearOf(QStringView digits) {
     const int year = digits.toInt();
     if (digits.size() == 4)
         return year;
-    return year < 30 ? 2000 + year : 1900 + year; // as the date box reads two digits
+    return yearOfTwoDigits(year);
 }
 
 std::optional<QDate> dateOf(int year, int month, int day) {

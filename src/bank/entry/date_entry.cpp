@@ -40,7 +40,7 @@ DateReading readDateText(QStringView text) {
     const int month = twoDigits(text, 3);
     const int year = twoDigits(text, 6);
     const bool slashes = text[2] == QLatin1Char('/') && text[5] == QLatin1Char('/');
-    const QDate date(year < centuryPivot ? 2000 + year : 1900 + year, month, day);
+    const QDate date(yearOfTwoDigits(year), month, day);
     if (!slashes || day < 0 || month < 0 || year < 0 || !date.isValid())
         return {DateReading::Invalid, {}};
     return {DateReading::Valid, date};
@@ -48,6 +48,10 @@ DateReading readDateText(QStringView text) {
 
 bool dateTextPasses(QStringView text) {
     return text.size() == dateLength && text[2] == QLatin1Char('/');
+}
+
+int yearOfTwoDigits(int year) {
+    return year < centuryPivot ? 2000 + year : 1900 + year;
 }
 
 } // namespace zorb

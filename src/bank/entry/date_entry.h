@@ -19,6 +19,9 @@ struct DateReading {
 };
 DateReading readDateText(QStringView text);
 
+// A two-digit year as the date box reads it: 00-29 are 2000-2029, 30-99 are 1930-1999.
+int yearOfTwoDigits(int year);
+
 // The save's check of the date: 8 characters with "/" third.
 bool dateTextPasses(QStringView text);
 
