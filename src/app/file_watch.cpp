@@ -6,9 +6,9 @@
 #include "import/import_preview.h"
 #include "platform/file_signature.h"
 #include "platform/link_target.h"
+#include "platform/system_name.h"
 #include "text/text_listing.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QScopedValueRollback>
@@ -34,7 +34,7 @@ void watch(MainWindow& w, const QString& name) {
     LinkTarget target;
     if (name.isEmpty() || !resolveLinkTarget(name, target))
         return;
-    watcher->addPaths({QFile::decodeName(target.folder), QFile::decodeName(target.path())});
+    watcher->addPaths({nameOfSystem(target.folder), nameOfSystem(target.path())});
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/folder_lock.h"
 #include "platform/link_target.h"
 #include "platform/private_folder.h"
+#include "platform/system_name.h"
 #include "platform/whole_file.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ struct VersionName {
 };
 
 QString versionFolderOf(const LinkTarget& target) {
-    return QFile::decodeName(target.folder) + QLatin1Char('/') + QLatin1String(versionFolderName);
+    return nameOfSystem(target.folder) + QLatin1Char('/') + QLatin1String(versionFolderName);
 }
 
 // The version files of the file in the folder, oldest first.
@@ -80,7 +81,7 @@ int keptVersionCount() {
 KeptVersion keepVersion(Clock& clock, const FolderLock& lock, QByteArrayView before,
                         QByteArrayView after, const VersionNote& note) {
     const LinkTarget& target = lock.target();
-    const QString fileName = QFile::decodeName(target.name);
+    const QString fileName = nameOfSystem(target.name);
     const QString folder = versionFolderOf(target);
     if (const int error = makePrivateFolder(folder); error != 0)
         return {notKeptText(fileName, errorReason(error))};
@@ -119,7 +120,7 @@ void settleVersion(Clock& clock, const FolderLock& lock, const KeptVersion& kept
         return;
     }
     const QString folder = QFileInfo(kept.path).path();
-    const QList<VersionName> names = versionNames(folder, QFile::decodeName(lock.target().name));
+    const QList<VersionName> names = versionNames(folder, nameOfSystem(lock.target().name));
     const FolderLock versionsLock(kept.path, clock);
     if (!versionsLock.mayWrite())
         return;
@@ -161,7 +162,7 @@ FileVersions versionsOf(const QString& file) {
     if (!resolveLinkTarget(file, target))
         return found;
     for (const VersionName& name :
-         versionNames(versionFolderOf(target), QFile::decodeName(target.name))) {
+         versionNames(versionFolderOf(target), nameOfSystem(target.name))) {
         if (std::optional<Version> version = readVersion(name.path))
             found.versions.append(std::move(*version));
         else

@@ -5,9 +5,8 @@
 #include "platform/link_target.h"
 #include "platform/private_folder.h"
 #include "platform/safe_replace.h"
+#include "platform/system_name.h"
 #include "platform/whole_file.h"
-
-#include <QFile>
 
 #include <algorithm>
 
@@ -16,12 +15,11 @@ namespace zorb {
 namespace {
 
 QString idsFolderOf(const LinkTarget& target) {
-    return QFile::decodeName(target.folder) + QLatin1Char('/') +
-           QLatin1String(importedIdsFolderName);
+    return nameOfSystem(target.folder) + QLatin1Char('/') + QLatin1String(importedIdsFolderName);
 }
 
 QString idsFileOf(const LinkTarget& target) {
-    return idsFolderOf(target) + QLatin1Char('/') + QFile::decodeName(target.name);
+    return idsFolderOf(target) + QLatin1Char('/') + nameOfSystem(target.name);
 }
 
 QString notKeptText(const QString& why) {

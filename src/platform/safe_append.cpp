@@ -6,8 +6,6 @@
 #include "platform/system_name.h"
 #include "platform/write_all.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,7 +44,7 @@ struct Appending {
             (void)::truncate(path.constData(), sizeBefore); // after a failed close
         // Taken back, the file still has a new time: the change is this program's own.
         if (!created && sizeBefore >= 0)
-            rememberOwnWrite(signatureOf(QFile::decodeName(path)));
+            rememberOwnWrite(signatureOf(nameOfSystem(path)));
         if (fd >= 0)
             ::close(fd);
         return result;

@@ -3,6 +3,7 @@
 #include "platform/file_name.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <climits>
@@ -30,6 +31,11 @@ bool systemNameOf(const QString& name, QByteArray& bytes) {
         }
     }
     return true;
+}
+
+QString nameOfSystem(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 } // namespace zorb

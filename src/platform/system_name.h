@@ -12,4 +12,9 @@ namespace zorb {
 // (EISDIR), or longer than the system takes (ENAMETOOLONG).
 bool systemNameOf(const QString& name, QByteArray& bytes);
 
+// The name of the system's bytes for a file, the way back from systemNameOf. Unlike
+// QFile::decodeName it keeps a byte order mark in front: dropped, "\uFEFFconto.dat" would
+// read as the name of another file, "conto.dat".
+QString nameOfSystem(const QByteArray& bytes);
+
 } // namespace zorb

@@ -1,4 +1,5 @@
 #include "platform/file_name.h"
+#include "platform/system_name.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,18 @@ TEST(HasControlCharacter, FindsWhatNoFileNameHolds) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(hasControlCharacter(c.name), c.refused) << c.name.toStdString();
+}
+
+// What the system is given for a name reads back as that name, a byte order mark in front
+// too: the versions and the imported ids are named after the register's name read back.
+TEST(NameOfSystem, GivesBackTheNameTheSystemWasGiven) {
+    for (const QString& name :
+         {QStringLiteral("conto.dat"), QStringLiteral("cart\u00E8lla/c\u00F6nto.dat"),
+          QStringLiteral("\uFEFFconto.dat"), QStringLiteral("/tmp/\uFEFFat")}) {
+        QByteArray bytes;
+        ASSERT_TRUE(systemNameOf(name, bytes)) << name.toStdString();
+        EXPECT_EQ(nameOfSystem(bytes), name) << name.toStdString();
+    }
 }
 
 } // namespace
