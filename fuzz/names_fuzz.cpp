@@ -1,8 +1,8 @@
 // A line of zorb.cfg of any bytes names the register and the notebook, in a folder that holds
 // other files, a pipe, a link to nowhere and a folder: the register is read and a movement
 // saved, and a line added to the notebook (made when missing, as an append makes it). No file but
-// the one named is ever written, none is emptied or given another's content, nothing is left
-// behind, and nothing waits. Names that lead out of the folder are read but never written to.
+// the one named and its versions is ever written, none is emptied or given another's content,
+// nothing is left behind, and nothing waits. Names that lead out of the folder are read but never written to.
 
 #include "fuzz_input.h"
 
@@ -101,11 +101,13 @@ bool isVersionOf(const QString& path, const QString& written) {
            versionSequenceOf(version.fileName(), file.fileName()) > 0;
 }
 
-// Every file as it was but the one that may be written, and nothing new beside it but the
-// version of its old content.
+// Every file as it was but the one that may be written and its versions (an older one is
+// turned into a delta as newer ones come), and nothing new beside it but the version of its
+// old content.
 void checkOnlyWritten(const Folder& before, const Folder& after, const QString& written) {
     for (const auto& [path, bytes] : before)
-        FUZZ_CHECK(path == written || (after.count(path) && after.at(path) == bytes));
+        FUZZ_CHECK(path == written || isVersionOf(path, written) ||
+                   (after.count(path) && after.at(path) == bytes));
     for (const auto& [path, bytes] : after)
         FUZZ_CHECK(path == written || before.count(path) || isVersionOf(path, written));
 }
