@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     query.separators = flags & 16;
     query.totals = flags & 32;
     const bool printing = flags & 64;
-    const QByteArrayView file = in.rest();
+    const QByteArray file = in.rest().toByteArray();
 
     GridModel cells;
     cells.setGridCols(6);

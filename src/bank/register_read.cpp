@@ -23,7 +23,6 @@
 
 #include <QPushButton>
 
-#include <climits>
 #include <optional>
 #include <utility>
 
@@ -168,7 +167,6 @@ void readOnce(MainWindow& w) {
     // in between would only show it jump while events run.
     grid.setColumns(bankColumns);
     grid.clearBody();
-    grid.reserveRows(int(qMin<qint64>(count, INT_MAX - 26)) + 26);
 
     outputReportLine(w, ruleLine());
     const QString title = titleLine(s.bankFileName, searchText, dateBox);

@@ -32,9 +32,10 @@ public:
 // Lists the movements of a bank file's bytes into the grid's cells from row 2 on (row 1
 // holds the title), keeping five empty rows below the last one, then the totals block in
 // them when it is on; the printout, when there is one, gets each movement's line, the closing
-// rule and the totals. Any bytes are read: a record cut short at the end is left out. Answers
-// whether any movement was listed.
-bool listRegister(GridModel& cells, QByteArrayView file, const RegisterQuery& query,
+// rule and the totals. The grid shows the rows from the bytes given, which it keeps, and makes
+// a cell's text only when it is asked for. Any bytes are read: a record cut short at the end
+// is left out. Answers whether any movement was listed.
+bool listRegister(GridModel& cells, const QByteArray& file, const RegisterQuery& query,
                   RegisterPrintout* printout);
 
 } // namespace zorb

@@ -179,10 +179,6 @@ void Grid::addItem(const QString& item) {
     model_->appendRow(item);
 }
 
-void Grid::reserveRows(int n) {
-    model_->reserveRows(n);
-}
-
 void Grid::clearBody() {
     model_->clearBody();
 }

@@ -57,7 +57,6 @@ public:
     GridModel& cells() { return *model_; }
 
     void addItem(const QString& item);
-    void reserveRows(int n); // a hint: rows about to be appended
     void clearBody();
 
     int topRow() const;

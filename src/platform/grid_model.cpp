@@ -1,5 +1,7 @@
 #include "platform/grid_model.h"
 
+#include "platform/computed_rows.h"
+
 #include <QMetaObject>
 #include <QStringList>
 
@@ -8,8 +10,8 @@
 namespace zorb {
 
 GridModel::GridModel(QObject* parent)
-    : QAbstractTableModel(parent), cells_(std::size_t(rows_) * cols_),
-      cellAlignment_(cols_, Qt::AlignLeft), headingAlignment_(cols_, Qt::AlignLeft) {}
+    : QAbstractTableModel(parent), heading_(cols_), cellAlignment_(cols_, Qt::AlignLeft),
+      headingAlignment_(cols_, Qt::AlignLeft) {}
 
 void GridModel::setGridRows(int n) {
     announceRows();
@@ -19,12 +21,13 @@ void GridModel::setGridRows(int n) {
     if (n > rows_) {
         beginInsertRows({}, rows_ - 1, n - 2);
         rows_ = announcedRows_ = n;
-        cells_.resize(std::size_t(rows_) * cols_);
         endInsertRows();
     } else if (n < rows_) {
         beginRemoveRows({}, n - 1, rows_ - 2);
         rows_ = announcedRows_ = n;
-        cells_.resize(std::size_t(rows_) * cols_);
+        std::erase_if(written_, [n](const auto& row) { return row.first >= n; });
+        // Rows gone lose their texts, as written ones do: growing again shows them empty.
+        computedRows_ = std::clamp(n - computedFirst_, 0, computedRows_);
         endRemoveRows();
     }
 }
@@ -36,41 +39,53 @@ void GridModel::setGridCols(int n) {
     n = std::max(n, 1);
     if (n > cols_) {
         beginInsertColumns({}, cols_, n - 1);
-        restride(n);
+        resizeColumns(n);
         endInsertColumns();
     } else if (n < cols_) {
         beginRemoveColumns({}, n, cols_ - 1);
-        restride(n);
+        resizeColumns(n);
         endRemoveColumns();
     }
 }
 
-void GridModel::restride(int newCols) {
-    std::vector<QString> cells(std::size_t(rows_) * newCols);
-    const int kept = std::min(cols_, newCols);
-    for (int r = 0; r < rows_; ++r)
-        for (int c = 0; c < kept; ++c)
-            cells[std::size_t(r) * newCols + c] = std::move(at(r, c));
-    cells_ = std::move(cells);
+void GridModel::resizeColumns(int newCols) {
+    for (auto& [r, cells] : written_)
+        cells.resize(newCols);
+    computedCols_ = std::min(computedCols_, newCols);
     cols_ = newCols;
+    heading_.resize(cols_);
     cellAlignment_.resize(cols_, Qt::AlignLeft);
     headingAlignment_.resize(cols_, Qt::AlignLeft);
 }
 
+std::optional<QString>& GridModel::written(int r, int c) {
+    std::vector<std::optional<QString>>& cells = written_[r];
+    cells.resize(cols_);
+    return cells[c];
+}
+
 QString GridModel::cell(int r, int c) const {
-    return contains(r, c) ? at(r, c) : QString();
+    if (!contains(r, c))
+        return {};
+    if (r == 0)
+        return heading_[c];
+    if (const auto row = written_.find(r); row != written_.end() && row->second[c])
+        return *row->second[c];
+    if (r >= computedFirst_ && r - computedFirst_ < computedRows_ && c < computedCols_)
+        return computed_->cell(r - computedFirst_, c);
+    return {};
 }
 
 void GridModel::setCell(int r, int c, const QString& text) {
     if (!contains(r, c))
         return;
     if (r == 0) {
-        if (at(r, c) == text)
+        if (heading_[c] == text)
             return; // the headings are written again at every read
-        at(r, c) = text;
+        heading_[c] = text;
         emit headerDataChanged(Qt::Horizontal, c, c);
     } else {
-        at(r, c) = text;
+        written(r, c) = text;
         noteChanged(r, c);
     }
 }
@@ -106,23 +121,43 @@ void GridModel::announceChanges() {
 }
 
 void GridModel::appendRow(const QString& item) {
-    scheduleAnnouncement();
-    ++rows_;
-    cells_.resize(std::size_t(rows_) * cols_);
+    appendEmptyRows(1);
     if (item.count(QLatin1Char('\t')) == item.size())
         return; // an empty row, the common case
     int c = 0;
     for (const QStringView part : QStringView(item).tokenize(u'\t')) {
         if (c == cols_)
             break;
-        at(rows_ - 1, c++) = part.toString();
+        written(rows_ - 1, c++) = part.toString();
+    }
+}
+
+void GridModel::appendEmptyRows(int n) {
+    if (n <= 0)
+        return;
+    scheduleAnnouncement();
+    rows_ += n;
+}
+
+void GridModel::showComputedRows(int firstRow, std::shared_ptr<const ComputedRows> rows) {
+    computed_ = std::move(rows);
+    computedFirst_ = std::max(firstRow, 1);
+    computedRows_ = computed_ ? computed_->rowCount() : 0;
+    computedCols_ = cols_;
+    // Only the rows the view already has need telling; the others come with their announcement.
+    const int last = std::min(computedFirst_ + computedRows_, announcedRows_) - 1;
+    if (last >= computedFirst_) {
+        noteChanged(computedFirst_, 0);
+        noteChanged(last, cols_ - 1);
     }
 }
 
 void GridModel::clearBody() {
     announceRows();
     warnings_.clear();
-    std::fill(cells_.begin() + cols_, cells_.end(), QString());
+    written_.clear();
+    computed_.reset();
+    computedRows_ = 0;
     if (rows_ > 1)
         emit dataChanged(index(0, 0), index(rows_ - 2, cols_ - 1), {Qt::DisplayRole});
 }
@@ -163,7 +198,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !contains(index.row() + 1, index.column()))
         return {};
     if (role == Qt::DisplayRole)
-        return at(index.row() + 1, index.column());
+        return cell(index.row() + 1, index.column());
     if (role == Qt::TextAlignmentRole)
         return int(cellAlignment_[index.column()] | Qt::AlignVCenter);
     if (role == warningRole)
@@ -179,10 +214,10 @@ QString GridModel::rowDescription(int r) const {
     // filled cell under its heading.
     QStringList cells;
     for (int c = 0; c < cols_; ++c) {
-        const QString text = at(r, c).trimmed();
+        const QString text = cell(r, c).trimmed();
         if (text.isEmpty())
             continue;
-        const QString heading = at(0, c).trimmed();
+        const QString heading = heading_[c].trimmed();
         cells.append(heading.isEmpty() ? text : heading + QLatin1Char(' ') + text);
     }
     return QStringLiteral("Riga %1 di %2: ").arg(r).arg(rows_ - 1) +
@@ -193,7 +228,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation != Qt::Horizontal || section < 0 || section >= cols_)
         return {};
     if (role == Qt::DisplayRole)
-        return at(0, section);
+        return heading_[section];
     if (role == Qt::TextAlignmentRole)
         return int(headingAlignment_[section] | Qt::AlignVCenter);
     return {};

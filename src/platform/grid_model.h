@@ -4,19 +4,23 @@
 #include <QRect>
 #include <QString>
 
-#include <algorithm>
+#include <memory>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace zorb {
 
-// The cells of the grid, row 0 (the heading) included, kept row after row in one flat
-// vector. Views see row 0 through headerData and the body rows 1..last as their rows 0..n-2.
-// Indices out of range are ignored by setters and read as empty by getters.
+class ComputedRows;
+
+// The cells of the grid, row 0 (the heading) included. Views see row 0 through headerData and
+// the body rows 1..last as their rows 0..n-2. A body cell is the text written into it, or else
+// what the computed rows shown there make of it, or else empty: only written cells are
+// stored. Indices out of range are ignored by setters and read as empty by getters.
 // Appended rows and body cell writes are announced together, once control is back in the
 // event loop (or before anything else changes the table's shape): a register read appends a
-// hundred thousand rows and writes six times as many cells, and the view needs to hear of
-// them only once.
+// hundred thousand rows, and the view needs to hear of them only once.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -31,9 +35,12 @@ public:
     void setCell(int r, int c, const QString& text);
     // Appends a row whose cells take the tab-separated parts of item from column 0.
     void appendRow(const QString& item);
+    void appendEmptyRows(int n);
+    // Shows the rows from firstRow on; those past the grid's rows stay out of sight until it
+    // has them. A cell written there, before or after, is shown in place of the computed one.
+    // Clearing the body ends them, as does a shape that no longer holds them.
+    void showComputedRows(int firstRow, std::shared_ptr<const ComputedRows> rows);
     void clearBody();
-    // Room for rows to come, so that appending them does not move the cells already there.
-    void reserveRows(int n) { cells_.reserve(std::size_t(std::max(n, 0)) * std::size_t(cols_)); }
     // Tells the view now of the rows appended since it last heard.
     void announceRows();
 
@@ -54,9 +61,8 @@ public:
 
 private:
     bool contains(int r, int c) const { return r >= 0 && r < rows_ && c >= 0 && c < cols_; }
-    QString& at(int r, int c) { return cells_[std::size_t(r) * cols_ + c]; }
-    const QString& at(int r, int c) const { return cells_[std::size_t(r) * cols_ + c]; }
-    void restride(int newCols);
+    std::optional<QString>& written(int r, int c);
+    void resizeColumns(int newCols);
     QString rowDescription(int r) const;
     void noteChanged(int r, int c);
     void scheduleAnnouncement();
@@ -65,7 +71,13 @@ private:
     int rows_ = 2;
     int announcedRows_ = 2; // what the view knows; rows_ once announced
     int cols_ = 2;
-    std::vector<QString> cells_;
+    std::vector<QString> heading_;
+    // Written body cells by row; a row's vector has a place for every column.
+    std::unordered_map<int, std::vector<std::optional<QString>>> written_;
+    std::shared_ptr<const ComputedRows> computed_;
+    int computedFirst_ = 0; // the grid row of the computed rows' first
+    int computedRows_ = 0;  // how many of them the shape still holds
+    int computedCols_ = 0;
     std::vector<Qt::Alignment> cellAlignment_;
     std::vector<Qt::Alignment> headingAlignment_;
     std::vector<std::pair<int, int>> warnings_; // rows and columns; a few at most

@@ -1,5 +1,7 @@
+#include "platform/computed_rows.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_painter.h"
+#include "platform/grid_model.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace zorb {
@@ -110,6 +113,64 @@ TEST(GridCells, ClearBodyEmptiesEveryBodyCellOnly) {
         for (int r = 1; r < 4; ++r)
             EXPECT_EQ(shownText(grid, r, c), "") << r << "," << c;
     }
+}
+
+// Rows that make each cell's text from its row and column, and count what they are asked.
+class NumberedRows : public ComputedRows {
+public:
+    explicit NumberedRows(int rows) : rows_(rows) {}
+    int rowCount() const override { return rows_; }
+    QString cell(int row, int column) const override {
+        ++asked;
+        return QStringLiteral("c%1.%2").arg(row).arg(column);
+    }
+    mutable int asked = 0;
+
+private:
+    int rows_;
+};
+
+TEST(GridCells, ComputedRowsAreShownUnderWrittenCellsAndGoWithTheirRows) {
+    Grid grid;
+    grid.setCols(3);
+    grid.setRows(4);
+    grid.setTextMatrix(1, 0, "titolo");
+    const auto rows = std::make_shared<NumberedRows>(1000);
+    grid.cells().appendEmptyRows(2);
+    grid.cells().showComputedRows(2, rows);
+    EXPECT_EQ(rows->asked, 0) << "no text is made before it is asked for";
+    EXPECT_EQ(grid.rows(), 6);
+    EXPECT_EQ(grid.textMatrix(1, 0), "titolo");
+    EXPECT_EQ(grid.textMatrix(2, 1), "c0.1");
+    QCoreApplication::processEvents(); // the view hears of new rows in the event loop
+    EXPECT_EQ(shownText(grid, 5, 2), "c3.2");
+    EXPECT_EQ(grid.textMatrix(6, 0), "") << "rows past the grid's stay out of sight";
+
+    // A written cell, even an empty one, stands in place of the computed one.
+    grid.setTextMatrix(3, 1, "scritto");
+    grid.setTextMatrix(3, 2, QString());
+    EXPECT_EQ(grid.textMatrix(3, 0), "c1.0");
+    EXPECT_EQ(grid.textMatrix(3, 1), "scritto");
+    EXPECT_EQ(grid.textMatrix(3, 2), "");
+
+    // Appended rows show the computed ones they reach.
+    grid.addItem(QStringLiteral("\t"));
+    EXPECT_EQ(grid.textMatrix(6, 0), "c4.0");
+
+    // Rows and columns the shape drops lose their texts, computed or written.
+    grid.setRows(4);
+    grid.setCols(2);
+    grid.setRows(8);
+    grid.setCols(3);
+    EXPECT_EQ(grid.textMatrix(3, 1), "scritto");
+    EXPECT_EQ(grid.textMatrix(3, 0), "c1.0");
+    EXPECT_EQ(grid.textMatrix(2, 2), "");
+    EXPECT_EQ(grid.textMatrix(5, 0), "");
+
+    grid.clearBody();
+    for (int r = 1; r < grid.rows(); ++r)
+        EXPECT_EQ(grid.textMatrix(r, 0), "") << r;
+    EXPECT_EQ(rows.use_count(), 1) << "clearing lets the rows go";
 }
 
 TEST(GridCells, CurrentCellWritesBodyAndHeadingAndIgnoresOutOfRange) {
