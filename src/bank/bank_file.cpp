@@ -12,7 +12,6 @@ namespace {
 constexpr QByteArrayView signature = "I0GO";
 constexpr qsizetype signatureAt = 6;
 constexpr qsizetype countWidth = 5;
-constexpr qsizetype amountAt = dateKeyLength + causaleLength;
 
 // The tens digit of a year as a key letter and back. The letters keep 2000-2039 after
 // 1940-1999 when keys are compared byte by byte.
@@ -107,7 +106,7 @@ QDate fullDateOf(QByteArrayView key) {
     return QDate(fullYearOf(key), two(2), two(4));
 }
 
-double amountOf(QByteArrayView record) {
+double generalAmountOf(QByteArrayView record) {
     // The field without its blanks, at most the 11 bytes of columns 35 to 45.
     char text[amountLength + 1];
     std::size_t size = 0;

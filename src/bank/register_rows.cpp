@@ -10,9 +10,10 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 #include <memory>
-#include <vector>
+#include <utility>
 
 namespace zorb {
 
@@ -24,62 +25,52 @@ QString separatorOf(QByteArrayView key) {
     return separatorText(italianMonthName(QDate(year, key.sliced(2, 2).toInt(), 1)), year);
 }
 
-// A read's rows from row 2 on, as the grid shows them: each kept as what it is and the record
-// it comes from, its texts made only when asked for, from the bytes read.
+enum class RowKind : quint8 { Movement, Separator, Dashes, Income, Outgoing, Balance, Equals };
+
+// A row of a read as the grid shows it: what it is and the record it comes from.
+struct RegisterRow {
+    double balance;
+    quint32 record; // its number in the file, the header being 1
+    RowKind kind;
+};
+
+// A read's rows from row 2 on, their texts made only when asked for, from the bytes read.
 class RegisterTable : public ComputedRows {
 public:
-    enum class Kind : quint8 { Movement, Separator, Dashes, Income, Outgoing, Balance, Equals };
+    RegisterTable(const QByteArray& file, bool euro, std::unique_ptr<RegisterRow[]> rows, int count,
+                  const TotalsTexts& totals)
+        : file_(file), shown_(euro), rows_(std::move(rows)), count_(count), totals_(totals) {}
 
-    RegisterTable(const QByteArray& file, bool euro) : file_(file), shown_(euro) {}
-
-    void reserve(qint64 movements) { rows_.reserve(std::size_t(movements)); }
-    void addMovement(qint64 record, double balance) {
-        rows_.push_back({balance, quint32(record), Kind::Movement});
-    }
-    void addSeparator(qint64 record) { rows_.push_back({0, quint32(record), Kind::Separator}); }
-    void addTotals(const TotalsTexts& totals) {
-        totals_ = totals;
-        for (const Kind kind :
-             {Kind::Dashes, Kind::Income, Kind::Outgoing, Kind::Balance, Kind::Equals})
-            rows_.push_back({0, 0, kind});
-    }
-
-    int rowCount() const override { return int(rows_.size()); }
+    int rowCount() const override { return count_; }
 
     QString cell(int row, int column) const override {
         if (row < 0 || row >= rowCount() || column < 0 || column > 5)
             return {};
-        const Row& r = rows_[std::size_t(row)];
+        const RegisterRow& r = rows_[std::size_t(row)];
         switch (r.kind) {
-        case Kind::Movement:
+        case RowKind::Movement:
             return movementCell(r, column);
-        case Kind::Separator:
+        case RowKind::Separator:
             return column == 3 ? separatorOf(key(r)) : QString();
-        case Kind::Dashes:
+        case RowKind::Dashes:
             return QString(80, QLatin1Char('-'));
-        case Kind::Equals:
+        case RowKind::Equals:
             return QString(80, QLatin1Char('='));
-        case Kind::Income:
+        case RowKind::Income:
             return totalsCell(column, "TOTALE ENTRATE", totals_.income);
-        case Kind::Outgoing:
+        case RowKind::Outgoing:
             return totalsCell(column, "TOTALE USCITE", totals_.outgoing);
-        case Kind::Balance:
+        case RowKind::Balance:
             return totalsCell(column, "SALDO", totals_.balance);
         }
         return {};
     }
 
 private:
-    struct Row {
-        double balance;
-        quint32 record; // its number in the file, the header being 1
-        Kind kind;
-    };
+    QByteArrayView record(const RegisterRow& r) const { return recordAt(file_, r.record); }
+    QByteArrayView key(const RegisterRow& r) const { return record(r).first(dateKeyLength); }
 
-    QByteArrayView record(const Row& r) const { return recordAt(file_, r.record); }
-    QByteArrayView key(const Row& r) const { return record(r).first(dateKeyLength); }
-
-    QString movementCell(const Row& r, int column) const {
+    QString movementCell(const RegisterRow& r, int column) const {
         switch (column) {
         case 0:
             return QString::number(r.record - 1);
@@ -104,30 +95,34 @@ private:
 
     QByteArray file_; // the bytes as read: what is shown never changes behind the view
     AmountTexts shown_;
+    std::unique_ptr<RegisterRow[]> rows_;
+    int count_;
     TotalsTexts totals_;
-    std::vector<Row> rows_;
 };
 
-} // namespace
-
-bool listRegister(GridModel& cells, const QByteArray& file, const RegisterQuery& query,
-                  RegisterPrintout* printout) {
-    const auto table = std::make_shared<RegisterTable>(file, query.euro);
-    table->reserve(recordCount(file.size()));
-    const AmountTexts shown(query.euro);
+// Writes the rows of the movements the query lists from `out` on, with a month heading before
+// each month's first when they are on; when printing, the printout gets each movement's line.
+// Answers the sums the balance was counted from. The rows are written where there is room for
+// them, and without printing nothing in the loop calls out: the compiler then keeps the sums
+// and the rows' end in registers.
+template <bool Printing>
+RegisterSums listRows(QByteArrayView file, const RegisterQuery& query, RegisterPrintout* printout,
+                      RegisterRow*& out) {
+    const bool separators = query.separators;
     std::array<char, 2> separatorMonth{};
     bool separated = false; // whether a month heading has been listed
     const auto list = [&](const ListedMovement& m) {
         const QByteArrayView key = m.record.first(dateKeyLength);
         const std::array<char, 2> month = {key[2], key[3]};
-        const bool separator = query.separators && (!separated || month != separatorMonth);
+        const bool separator = separators && (!separated || month != separatorMonth);
         if (separator) {
-            table->addSeparator(m.number + 1);
+            *out++ = {0, quint32(m.number + 1), RowKind::Separator};
             separatorMonth = month;
             separated = true;
         }
-        table->addMovement(m.number + 1, m.balance);
-        if (printout) {
+        *out++ = {m.balance, quint32(m.number + 1), RowKind::Movement};
+        if constexpr (Printing) {
+            const AmountTexts shown(query.euro);
             QString line =
                 movementLine(linePrefix(m.number, displayDateOf(key)),
                              fromWindows1252(m.record.sliced(dateKeyLength).first(causaleLength)),
@@ -138,28 +133,47 @@ bool listRegister(GridModel& cells, const QByteArray& file, const RegisterQuery&
             printout->line(line);
         }
     };
-    const RegisterSums sums = walkRegister(file, query, list, [printout] {
-        if (printout)
-            printout->nextRecord();
-    });
-    const bool found = table->rowCount() > 0;
+    if constexpr (Printing)
+        return walkRegister(file, query, list, [printout] { printout->nextRecord(); });
+    else
+        return walkRegister(file, query, list);
+}
+
+} // namespace
+
+bool listRegister(GridModel& cells, const QByteArray& file, const RegisterQuery& query,
+                  RegisterPrintout* printout) {
+    // Room for the most a read can list: a movement and a month heading for every record, and
+    // the totals.
+    constexpr int totalsRows = 5;
+    const qint64 movements = std::max<qint64>(recordCount(file.size()) - 1, 0);
+    const qint64 room = movements * (query.separators ? 2 : 1) + totalsRows;
+    std::unique_ptr<RegisterRow[]> rows(new RegisterRow[std::size_t(room)]);
+    RegisterRow* out = rows.get();
+    const RegisterSums sums = printout ? listRows<true>(file, query, printout, out)
+                                       : listRows<false>(file, query, nullptr, out);
+    // Five empty rows stay below the last listed one, where the totals go when they are on;
+    // the rows the grid starts with hold the first thirteen.
+    const int listed = int(out - rows.get());
 
     if (printout)
         printout->line(ruleLine());
+    TotalsTexts totals;
     if (query.totals) {
-        const TotalsTexts totals = totalsTexts(sums.income, sums.outgoing, query.euro);
-        table->addTotals(totals);
+        totals = totalsTexts(sums.income, sums.outgoing, query.euro);
+        for (const RowKind kind : {RowKind::Dashes, RowKind::Income, RowKind::Outgoing,
+                                   RowKind::Balance, RowKind::Equals})
+            *out++ = {0, 0, kind};
         if (printout) {
             printout->line(totalsLine(totals));
             printout->line(ruleLine());
         }
     }
-    // Five empty rows stay below the last listed one, where the totals go when they are on;
-    // the rows the grid starts with hold the first thirteen.
-    const int listed = table->rowCount() - (query.totals ? 5 : 0);
+    const int count = int(out - rows.get());
     cells.appendEmptyRows(listed - 13);
-    cells.showComputedRows(2, table);
-    return found;
+    cells.showComputedRows(
+        2, std::make_shared<RegisterTable>(file, query.euro, std::move(rows), count, totals));
+    return listed > 0;
 }
 
 } // namespace zorb

@@ -188,8 +188,10 @@ int Grid::topRow() const {
 }
 
 void Grid::setTopRow(int r) {
-    // Rows appended since the last layout are not yet in the scroll bar's range.
+    // Rows appended since the last layout are not yet in the scroll bar's range. The layout
+    // the view has put off for them is done now, or it would paint the grid once more later.
     model_->announceRows();
+    executeDelayedItemsLayout();
     updateGeometries();
     verticalScrollBar()->setValue(r - 1);
 }

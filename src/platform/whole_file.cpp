@@ -43,7 +43,8 @@ bool readAll(int fd, QByteArray& bytes) {
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         return false;
-    bytes.resize(qsizetype(st.st_size));
+    // One byte more than the file has, so that finding its end needs no bigger buffer.
+    bytes.resize(qsizetype(st.st_size) + 1);
     qsizetype filled = 0;
     for (;;) {
         if (filled == bytes.size()) {

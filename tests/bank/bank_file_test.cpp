@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -78,14 +79,21 @@ TEST(BankRecord, AmountOfTheField) {
         double amount;
     };
     const Case cases[] = {
-        {" 96813    \n", 96813}, {"-50000    \n", -50000},       {"          \n", 0},
-        {"0         \n", 0},     {"- 5 000   \n", -5000},        {"12a45     \n", 12},
-        {"abc       \n", 0},     {"9999999999\n", 9999999999.0},
+        {" 96813    \n", 96813},    {"-50000    \n", -50000},       {"          \n", 0},
+        {"0         \n", 0},        {"- 5 000   \n", -5000},        {"12a45     \n", 12},
+        {"abc       \n", 0},        {"9999999999\n", 9999999999.0}, {"+120      \n", 120},
+        {"12.5      \n", 12.5},     {"-.5       \n", -0.5},         {"7.        \n", 7},
+        {"--3       \n", 0},        {"-0        \n", -0.0},         {"1-2       \n", 1},
+        {"12345678  \n", 12345678}, {"-87654321 \n", -87654321},    {"123456789 \n", 123456789},
+        {"+99999999 \n", 99999999}, {"5 000     \n", 5000},         {"5         \n", 5},
+        {"  -40     \n", -40},      {"300       5", 3005},          {"-7       -\n", -7},
     };
     for (const Case& c : cases) {
         const QByteArray record = QByteArray("C60305") + QByteArray(28, 'X') + c.field;
         ASSERT_EQ(record.size(), recordLength);
         EXPECT_EQ(amountOf(record), c.amount) << c.field;
+        // A whole number is read as the general parse reads it, the sign of a zero included.
+        EXPECT_EQ(std::signbit(amountOf(record)), std::signbit(c.amount)) << c.field;
     }
 }
 
