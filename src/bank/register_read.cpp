@@ -165,8 +165,8 @@ void readOnce(MainWindow& w) {
 
     // The grid keeps its place: the read ends by fitting it to the window, and moving it
     // in between would only show it jump while events run.
+    grid.restartBody();
     grid.setColumns(bankColumns);
-    grid.clearBody();
 
     outputReportLine(w, ruleLine());
     const QString title = titleLine(s.bankFileName, searchText, dateBox);

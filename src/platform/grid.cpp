@@ -183,6 +183,11 @@ void Grid::clearBody() {
     model_->clearBody();
 }
 
+void Grid::restartBody() {
+    model_->restartBody(20);
+    row_ = std::min(row_, rows() - 1);
+}
+
 int Grid::topRow() const {
     return verticalScrollBar()->value() + 1;
 }

@@ -58,6 +58,9 @@ public:
 
     void addItem(const QString& item);
     void clearBody();
+    // Empties the body and cuts it to the 20 rows a listing starts from, for a listing that
+    // follows and ends by setting the top row: the view hears of its rows then, at once.
+    void restartBody();
 
     int topRow() const;
     void setTopRow(int r);

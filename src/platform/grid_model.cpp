@@ -14,10 +14,11 @@ GridModel::GridModel(QObject* parent)
       headingAlignment_(cols_, Qt::AlignLeft) {}
 
 void GridModel::setGridRows(int n) {
-    announceRows();
-    if (n != rows_)
-        warnings_.clear();
     n = std::max(n, 1);
+    if (n == rows_)
+        return; // a fill that follows keeps the view's rows until it is done
+    announceRows();
+    warnings_.clear();
     if (n > rows_) {
         beginInsertRows({}, rows_ - 1, n - 2);
         rows_ = announcedRows_ = n;
@@ -33,10 +34,11 @@ void GridModel::setGridRows(int n) {
 }
 
 void GridModel::setGridCols(int n) {
-    announceRows();
-    if (n != cols_)
-        warnings_.clear();
     n = std::max(n, 1);
+    if (n == cols_)
+        return;
+    announceRows();
+    warnings_.clear();
     if (n > cols_) {
         beginInsertColumns({}, cols_, n - 1);
         resizeColumns(n);
@@ -97,27 +99,49 @@ void GridModel::noteChanged(int r, int c) {
 }
 
 void GridModel::scheduleAnnouncement() {
-    if (unannounced_.isNull() && announcedRows_ == rows_)
-        QMetaObject::invokeMethod(
-            this, [this] { announceChanges(); }, Qt::QueuedConnection);
+    if (announcementQueued_)
+        return;
+    announcementQueued_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { announceChanges(); }, Qt::QueuedConnection);
 }
 
 void GridModel::announceRows() {
-    if (announcedRows_ == rows_)
-        return;
-    beginInsertRows({}, announcedRows_ - 1, rows_ - 2);
-    announcedRows_ = rows_;
-    endInsertRows();
+    rowsHeld_ = false;
+    if (rows_ < announcedRows_) {
+        beginRemoveRows({}, rows_ - 1, announcedRows_ - 2);
+        announcedRows_ = rows_;
+        endRemoveRows();
+    } else if (rows_ > announcedRows_) {
+        beginInsertRows({}, announcedRows_ - 1, rows_ - 2);
+        announcedRows_ = rows_;
+        endInsertRows();
+    }
 }
 
 void GridModel::announceChanges() {
-    announceRows();
-    // Rows or columns may have gone since the writes.
-    const QRect changed = unannounced_.intersected(QRect(0, 1, cols_, rows_ - 1));
+    announcementQueued_ = false;
+    if (!rowsHeld_)
+        announceRows();
+    // Rows or columns may have gone since the writes, and the view may not have the rows yet.
+    const QRect changed =
+        unannounced_.intersected(QRect(0, 1, cols_, std::min(rows_, announcedRows_) - 1));
     unannounced_ = QRect();
     if (!changed.isEmpty())
         emit dataChanged(index(changed.top() - 1, changed.left()),
                          index(changed.bottom() - 1, changed.right()), {Qt::DisplayRole});
+}
+
+void GridModel::restartBody(int n) {
+    warnings_.clear();
+    written_.clear();
+    computed_.reset();
+    computedRows_ = 0;
+    rows_ = std::max(n, 1);
+    rowsHeld_ = true;
+    // The view shows every row it has empty until it hears of the rows the fill leaves.
+    if (announcedRows_ > 1)
+        emit dataChanged(index(0, 0), index(announcedRows_ - 2, cols_ - 1), {Qt::DisplayRole});
 }
 
 void GridModel::appendRow(const QString& item) {

@@ -41,7 +41,12 @@ public:
     // Clearing the body ends them, as does a shape that no longer holds them.
     void showComputedRows(int firstRow, std::shared_ptr<const ComputedRows> rows);
     void clearBody();
-    // Tells the view now of the rows appended since it last heard.
+    // Empties the body and cuts it to n rows, for a fill that follows at once: the view hears
+    // of the rows the fill leaves when it is next told of rows, as one change, rather than
+    // of rows dropped now and the same number appended again (a read of a hundred thousand
+    // rows after another). Meanwhile it shows the rows it has, empty.
+    void restartBody(int n);
+    // Tells the view now of the rows appended or cut since it last heard.
     void announceRows();
 
     // A cell that warns (a difference the user must see) is painted red. Clearing the body
@@ -70,6 +75,8 @@ private:
 
     int rows_ = 2;
     int announcedRows_ = 2; // what the view knows; rows_ once announced
+    bool rowsHeld_ = false; // a restarted body's rows wait for announceRows
+    bool announcementQueued_ = false;
     int cols_ = 2;
     std::vector<QString> heading_;
     // Written body cells by row; a row's vector has a place for every column.

@@ -555,6 +555,49 @@ TEST(GridView, WrittenCellsAreShownOnceEventsRun) {
     EXPECT_EQ(delegate->painted.count({100, 1}), 0u) << "rows out of view are not painted";
 }
 
+TEST(GridView, ARestartedBodyTellsTheViewOnlyTheRowsItEndsWith) {
+    Grid grid;
+    grid.setCols(2);
+    grid.setRows(20);
+    auto* delegate = new PaintedTexts(&grid);
+    grid.setItemDelegate(delegate);
+    grid.resize(300, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    grid.cells().appendEmptyRows(980);
+    grid.setTopRow(1);
+    QApplication::processEvents();
+    ASSERT_EQ(grid.model()->rowCount(), 999);
+
+    QSignalSpy inserted(grid.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(grid.model(), &QAbstractItemModel::rowsRemoved);
+    const auto refill = [&grid](int rows, const char* text) {
+        grid.restartBody();
+        EXPECT_EQ(grid.rows(), 20);
+        EXPECT_EQ(grid.textMatrix(2, 1), "") << "the body is empty at once";
+        QApplication::processEvents(); // as a read lets events run while it waits
+        grid.setTextMatrix(2, 1, text);
+        grid.cells().appendEmptyRows(rows - 20);
+        grid.setTopRow(1);
+    };
+    refill(1000, "uguale");
+    EXPECT_EQ(grid.model()->rowCount(), 999);
+    EXPECT_TRUE(delegate->paints(2, 1, "uguale"));
+    EXPECT_EQ(inserted.count() + removed.count(), 0) << "as many rows as before: no change of rows";
+
+    refill(600, "meno");
+    EXPECT_TRUE(delegate->paints(2, 1, "meno"));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 599);
+    EXPECT_EQ(removed[0][2].toInt(), 998);
+    EXPECT_EQ(grid.model()->rowCount(), 599);
+
+    // Any change of shape in between tells the view first.
+    grid.restartBody();
+    grid.setCols(3);
+    EXPECT_EQ(grid.model()->rowCount(), 19);
+}
+
 TEST(GridView, WritesBeforeShrinkingAreAnnouncedWithinTheRowsLeft) {
     Grid grid;
     grid.setCols(3);
