@@ -4,12 +4,16 @@
 #include "platform/grid.h"
 #include "platform/memo_box.h"
 #include "platform/text_box.h"
+#include "platform/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPushButton>
 #include <QRandomGenerator>
+
+#include <cstring>
 
 #include <unistd.h>
 
@@ -352,6 +356,40 @@ TEST_F(RegisterReadTest, MoreRecordsThanTheHeaderCanCountAreAllShown) {
     EXPECT_EQ(cell(last, 2), QDate(1940, 1, 1).addDays(99'999).toString("dd/MM/yy"));
     EXPECT_EQ(cell(last, 5), QStringLiteral("3.500.000.000"));
     EXPECT_TRUE(dialogs.transcript.empty());
+}
+
+// The largest file that is read at all: every record is listed and the end is said cut.
+TEST_F(RegisterReadTest, ARegisterOfTheLargestLegalSizeIsReadWhole) {
+    const QByteArray record = recordOf({"01/01/26", "spesa", "-1"});
+    QByteArray bytes(maxReadBytes, ' ');
+    std::memcpy(bytes.data(), newBankHeader().constData(), recordLength);
+    const qint64 records = maxReadBytes / recordLength;
+    for (qint64 n = 1; n < records; ++n)
+        std::memcpy(bytes.data() + n * recordLength, record.constData(), recordLength);
+    readFile(bytes);
+    bytes.clear();
+    const QString movements = QString::number(records - 1);
+    // One month heading, the movements, then five empty rows.
+    const int last = window->Grid1->rows() - 6;
+    EXPECT_EQ(last, records + 1);
+    EXPECT_EQ(cell(last, 0), movements);
+    EXPECT_EQ(cell(last, 5), QLocale(QLocale::Italian).toString(-(records - 1)));
+    EXPECT_EQ(messages,
+              QStringList{"Il file conto finisce con un record incompleto, non mostrato !"});
+}
+
+// The grid shows the bytes that were read: another program changing the file meanwhile
+// changes nothing of what it shows, until the file is read again.
+TEST_F(RegisterReadTest, TheGridShowsTheBytesReadWhateverTheFileBecomes) {
+    readMovements(dailyMovements(300));
+    const int r = rowOfMovement(199);
+    const QStringList before = row(r);
+    ASSERT_EQ(before.value(3), causale("MOVIMENTO 199"));
+    for (const QByteArray& other : {newBankHeader(), QByteArray(), QByteArray(4000, 'x')}) {
+        dir.write(QStringLiteral("conto"), other);
+        EXPECT_EQ(row(r), before);
+        EXPECT_EQ(window->Grid1->shownText(r, 3), before.value(3));
+    }
 }
 
 TEST_F(RegisterReadTest, AReadAskedForDuringAReadRunsAfterIt) {
