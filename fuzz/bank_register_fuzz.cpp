@@ -1,7 +1,7 @@
 // A bank file of any bytes read into the grid: a plain read, a read from a date and a
 // search, with or without month headings, totals and printing, in lire or euro; then the
 // spreadsheet export of what the grid shows, the journal and CSV exports of what it lists, and
-// a save and a delete worked out on the bytes.
+// a save and a delete worked out on the bytes; and every amount as the general parse reads it.
 
 #include "fuzz_input.h"
 
@@ -15,6 +15,8 @@
 #include "platform/win1252.h"
 
 #include <QStringList>
+
+#include <cmath>
 
 using namespace zorb;
 
@@ -33,6 +35,17 @@ qint64 firstWithoutLineFeed(QByteArrayView file) {
         if (recordAt(file, n).back() != '\n')
             return n;
     return 0;
+}
+
+// Every record's amount, read in place eight digits at a time where it can be, is what the
+// general parse of a number makes of it, the sign of a zero included.
+void checkAmounts(QByteArrayView file) {
+    for (qint64 n = 2; n <= recordCount(file.size()); ++n) {
+        const QByteArrayView record = recordAt(file, n);
+        const double fast = amountOf(record);
+        const double general = generalAmountOf(record);
+        FUZZ_CHECK(fast == general && std::signbit(fast) == std::signbit(general));
+    }
 }
 
 // A change a writer made is a whole register again, with the count it should have.
@@ -181,5 +194,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     checkExports(file, query, listed);
     checkWriters(file);
+    checkAmounts(file);
     return 0;
 }
