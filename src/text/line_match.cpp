@@ -79,7 +79,7 @@ private:
     std::array<char, mostCompared> list_{};
     std::size_t count_ = 0;
 #if defined(__SSE2__)
-    std::array<__m128i, mostCompared> splat_{};
+    __m128i splat_[mostCompared]{}; // std::array would drop the vector type's attributes
 #endif
 };
 
