@@ -1,10 +1,10 @@
 #include "app/main_window.h"
 #include "app/wiring.h"
 #include "bank_files.h"
+#include "notebook_files.h"
 #include "platform/click_label.h"
 #include "platform/grid.h"
 #include "platform/text_box.h"
-#include "platform/win1252.h"
 #include "register_runs.h"
 #include "text/text_file.h"
 
@@ -17,9 +17,6 @@
 
 #include <array>
 #include <cstdio>
-#include <initializer_list>
-#include <random>
-#include <vector>
 
 // Times listing a notebook whole ("Leggi") and searching it ("Cerca") in the window, on
 // generated notebooks of 10,000, 100,000 and 1,000,000 lines, beside grep counting the same
@@ -31,60 +28,13 @@ namespace {
 
 constexpr std::array<int, 3> sizes = {10'000, 100'000, 1'000'000};
 
-// Typed as a person types it, found capitalised in one line in thirteen: a search that finds
-// nothing shows its message for a real second.
+// Typed as a person types it, found capitalised in one line in thirteen (notebookBytes puts
+// it there): a search that finds nothing shows its message for a real second.
 const QString searchText = QStringLiteral("bianchi");
-constexpr int searchEvery = 13;
 
 // The register the window starts on before it is switched to text mode; small, so that
 // start-up stays quick.
 constexpr int startMovements = 1'000;
-
-std::vector<QByteArray> windows1252(std::initializer_list<const char*> words) {
-    std::vector<QByteArray> bytes;
-    for (const char* word : words)
-        bytes.push_back(zorb::toWindows1252(QString::fromUtf8(word)));
-    return bytes;
-}
-
-// Phone-book lines as people keep them, mostly 35 to 50 bytes: surname, name, number,
-// address and now and then a note; accented letters are single Windows-1252 bytes. Only the
-// lines the search is to find hold its text.
-QByteArray notebookBytes(int lines) {
-    const std::vector<QByteArray> surnames = windows1252(
-        {"Rossi",   "Russo",    "Ferrari", "Esposito", "Romano",  "Colombo", "Ricci",  "Marino",
-         "Greco",   "Bruno",    "Gallo",   "Conti",    "De Luca", "Mancini", "Costa",  "Giordano",
-         "Rizzo",   "Lombardi", "Moretti", "Barbieri", "Fontana", "Santoro", "Caruso", "D'Angelo",
-         "Niccolò", "Bianco",   "Sala",    "Fabbri",   "Salvà",   "Mazzà"});
-    const std::vector<QByteArray> names =
-        windows1252({"Mario",  "Giuseppe", "Anna",   "Maria",   "Luca", "Ida",   "Nicolò", "Andrea",
-                     "Giulia", "Marco",    "Chiara", "Paolo",   "Sara", "Noè",   "Elena",  "Ugo",
-                     "Rita",   "Matteo",   "Silvia", "Lorenzo", "Zoë",  "Agnese"});
-    const std::vector<QByteArray> prefixes =
-        windows1252({"06", "02", "011", "051", "055", "081", "0471", "347", "333", "339"});
-    const std::vector<QByteArray> streets =
-        windows1252({"via Roma", "via Garibaldi", "via Mazzini", "corso Cavour", "via Dante",
-                     "p.za Verdi", "via Manzoni", "via Marconi", "via Po", "corso Italia",
-                     "via Forlì", "p.za Cantù", "vicolo Corto"});
-    // Most lines have no note.
-    const std::vector<QByteArray> notes = windows1252(
-        {"", "", "", "", "", "", "", "", "", " (ufficio)", " cell.", " int. 4", " però tardi"});
-    const QByteArray found = zorb::toWindows1252(QStringLiteral("Bianchi"));
-
-    std::mt19937 random(20240101);
-    const auto pick = [&random](const std::vector<QByteArray>& words) -> const QByteArray& {
-        return words[random() % words.size()];
-    };
-    QByteArray bytes;
-    bytes.reserve(qsizetype(lines) * 44);
-    for (int i = 0; i < lines; ++i) {
-        bytes += i % searchEvery == 0 ? found : pick(surnames);
-        bytes += ' ' + pick(names) + ' ' + pick(prefixes) + ' ';
-        bytes += QByteArray::number(100'000 + random() % 9'900'000) + ' ' + pick(streets) + ' ';
-        bytes += QByteArray::number(1 + random() % 200) + pick(notes) + "\r\n";
-    }
-    return bytes;
-}
 
 // How many of the lines the search finds.
 int foundLines(int lines) {

@@ -1,5 +1,6 @@
-// A notebook of any bytes: listed whole and filtered, one line replaced or deleted, a line
-// appended. A change touches its own line only: every other line keeps its bytes.
+// A notebook of any bytes: listed whole and filtered (line by line and in one pass, alike), one
+// line replaced or deleted, a line appended. A change touches its own line only: every other line
+// keeps its bytes.
 
 #include "fuzz_input.h"
 
@@ -7,6 +8,7 @@
 #include "text/line_match.h"
 #include "text/notebook_lines.h"
 
+#include <utility>
 #include <vector>
 
 using namespace zorb;
@@ -74,6 +76,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (some.matches(t))
             FUZZ_CHECK(!t.isEmpty() || text.isEmpty());
         fromWindows1252(t);
+    }
+    // The search over the whole bytes finds the lines the match takes one by one, numbered so.
+    for (const QString& t : {QString(), text}) {
+        const LineMatch match(t);
+        std::vector<std::pair<qint64, QByteArrayView>> oneByOne;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (match.matches(textOf(lines[i])))
+                oneByOne.emplace_back(qint64(i) + 1, textOf(lines[i]));
+        std::vector<std::pair<qint64, QByteArrayView>> atOnce;
+        forEachMatchingLine(file, t, [&](const FoundLine& line) {
+            atOnce.emplace_back(line.number, file.sliced(line.start, line.length));
+        });
+        FUZZ_CHECK(atOnce == oneByOne);
     }
 
     const QByteArray stored = storedLine(text);

@@ -8,7 +8,9 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,12 +40,31 @@ int openRegular(const QString& name, FileReading& failure) {
     return fd;
 }
 
+// Room for the file and the one chunk that finds its end, so that the bytes read are never
+// copied to grow; a file of many megabytes goes into large pages where the system has them,
+// since faulting in tens of megabytes page by page costs as much as reading them.
+void makeRoom(QByteArray& bytes, qsizetype size) {
+    bytes.reserve(size + readChunk);
+    constexpr std::uintptr_t largePage = 2 * 1024 * 1024;
+    if (size < qsizetype(4 * largePage))
+        return;
+#ifdef MADV_HUGEPAGE
+    const auto at = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const std::uintptr_t first = (at + largePage - 1) & ~(largePage - 1);
+    const std::uintptr_t last = (at + std::uintptr_t(bytes.capacity())) & ~(largePage - 1);
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+}
+
 // Reads to the end, which may lie past the size the file had when it was opened.
 bool readAll(int fd, QByteArray& bytes) {
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         return false;
-    // One byte more than the file has, so that finding its end needs no bigger buffer.
+    // One byte more than the file has, so that finding its end needs no bigger buffer and a
+    // file of exactly the largest size is read.
+    makeRoom(bytes, qsizetype(st.st_size));
     bytes.resize(qsizetype(st.st_size) + 1);
     qsizetype filled = 0;
     for (;;) {

@@ -3,6 +3,12 @@
 #include "platform/blanks.h"
 #include "platform/win1252.h"
 
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zorb {
 
 namespace {
@@ -36,20 +42,42 @@ QByteArray spliced(QByteArrayView file, const LineSpan& line, QByteArrayView rep
 
 } // namespace
 
+qsizetype lineEndFrom(QByteArrayView bytes, qsizetype from) {
+    const char* data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype at = from;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a listing walks every line of files of a million of them.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; at + 16 <= size; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const int ends =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)));
+        if (ends != 0)
+            return at + std::countr_zero(unsigned(ends));
+    }
+#endif
+    while (at < size && !endsLine(data[at]))
+        ++at;
+    return at;
+}
+
+qsizetype nextLineStart(QByteArrayView bytes, qsizetype end) {
+    const qsizetype size = bytes.size();
+    if (end >= size)
+        return size;
+    return bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n' ? end + 2 : end + 1;
+}
+
 bool LineReader::next(LineSpan& line) {
     const qsizetype size = bytes_.size();
     if (at_ >= size)
         return false;
-    const char* data = bytes_.data();
-    qsizetype end = at_;
-    while (end < size && !endsLine(data[end]))
-        ++end;
+    const qsizetype end = lineEndFrom(bytes_, at_);
     line.start = at_;
     line.length = end - at_;
-    if (end < size && data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
-        line.next = end + 2;
-    else
-        line.next = end < size ? end + 1 : end;
+    line.next = nextLineStart(bytes_, end);
     at_ = line.next;
     return true;
 }

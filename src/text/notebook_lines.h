@@ -30,6 +30,11 @@ private:
     qsizetype at_ = 0;
 };
 
+// Where the first line end (CR or LF) at or after from lies; the size when there is none.
+qsizetype lineEndFrom(QByteArrayView bytes, qsizetype from);
+// Where the line after the one ending at end starts: past its CR LF, lone CR or LF.
+qsizetype nextLineStart(QByteArrayView bytes, qsizetype end);
+
 // How many lines the notebook has, as the reader walks them.
 qint64 lineCount(QByteArrayView bytes);
 

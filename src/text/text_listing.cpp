@@ -5,39 +5,23 @@
 #include "bank/printing.h"
 #include "platform/clock.h"
 #include "platform/grid.h"
+#include "platform/grid_model.h"
 #include "platform/key_codes.h"
 #include "platform/text_box.h"
 #include "platform/win1252.h"
 #include "text/line_match.h"
-#include "text/notebook_lines.h"
+#include "text/notebook_rows.h"
 #include "text/notebook_texts.h"
 #include "text/text_file.h"
 #include "text/text_layout.h"
+
+#include <memory>
 
 namespace zorb {
 
 namespace {
 
 constexpr qsizetype bigFile = 100000; // bytes: a whole listing this long asks the user to wait
-
-// Fills the grid from row 2, one row per line found; past row 15 each line adds its row, so
-// four empty rows stay below the last one.
-class LineRows {
-public:
-    explicit LineRows(Grid& grid) : grid_(grid) {}
-
-    void add(qint64 number, const QString& line) {
-        if (row_ > 15)
-            grid_.addItem(QString());
-        grid_.setTextMatrix(row_, 0, QLatin1Char(' ') + QString::number(number));
-        grid_.setTextMatrix(row_, 1, line);
-        ++row_;
-    }
-
-private:
-    Grid& grid_;
-    int row_ = 2;
-};
 
 enum class Listing { Found, NotFound, Failed, Ended };
 
@@ -58,9 +42,8 @@ Listing listLines(MainWindow& w, const QString& text, QString& found) {
         return Listing::Failed;
     }
 
-    grid.clearBody();
+    grid.restartBody();
     applyTextLayout(w);
-    grid.setTopRow(1);
     grid.setRow(1);
     grid.setCol(1);
     grid.setTextMatrix(1, 1, listingTitle(s.textFileName, text));
@@ -72,22 +55,21 @@ Listing listLines(MainWindow& w, const QString& text, QString& found) {
     s.searchText = text;
 
     const bool printing = s.printerActive == 1;
-    const LineMatch match(text);
-    LineRows rows(grid);
-    LineReader reader(bytes);
-    LineSpan span;
-    bool anyFound = false;
-    for (qint64 number = 1; reader.next(span); ++number) {
-        const QByteArrayView lineBytes = QByteArrayView(bytes).sliced(span.start, span.length);
-        if (!match.matches(lineBytes))
-            continue;
-        const QString line = fromWindows1252(lineBytes);
-        anyFound = true;
+    const auto rows = std::make_shared<NotebookRows>(bytes);
+    forEachMatchingLine(bytes, text, [&](const FoundLine& line) {
+        rows->add(line.start, line.number);
         if (printing)
-            found += line + s.crLf;
-        rows.add(number, line);
-    }
-    return anyFound ? Listing::Found : Listing::NotFound;
+            found +=
+                fromWindows1252(QByteArrayView(bytes).sliced(line.start, line.length)) + s.crLf;
+    });
+    // One row for each line found from row 2, and four empty ones below the last: the grid's
+    // twenty rows hold fourteen lines.
+    GridModel& cells = grid.cells();
+    cells.appendEmptyRows(rows->rowCount() - 14);
+    cells.showComputedRows(2, rows);
+    // The view hears of the rows now, as one change from those it had.
+    grid.setTopRow(1);
+    return rows->rowCount() > 0 ? Listing::Found : Listing::NotFound;
 }
 
 // Lists the lines that hold the text and says what came of it; false when the listing ended

@@ -6,6 +6,9 @@
 
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 namespace zorb::test {
 namespace {
 
@@ -38,6 +41,17 @@ TEST(LineReader, EveryLineEndsAtItsFirstLineEnd) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(linesOf(c.bytes), c.lines) << c.bytes.toStdString();
+}
+
+// Line ends on either side of every place a scan of sixteen bytes at a time starts anew.
+TEST(LineReader, LongLinesEndWhereverTheirEndFalls) {
+    for (int length = 0; length < 40; ++length)
+        for (const QByteArray end : {"\r\n", "\r", "\n"}) {
+            const QByteArray line(length, 'x');
+            const QByteArray bytes = line + end + line + end + "z";
+            EXPECT_EQ(linesOf(bytes), (QList<QByteArray>{line, line, "z"})) << length;
+            EXPECT_EQ(lineEndFrom(bytes, 0), length) << length;
+        }
 }
 
 TEST(NotebookChanges, OnlyTheNumberedLineChanges) {
@@ -119,6 +133,95 @@ TEST(LineMatch, UpperCaseOnBothSidesWithTheTextAsTyped) {
     const LineMatch undefined(QStringLiteral("\u0081X"));
     EXPECT_TRUE(undefined.matches("a\x81x"));
     EXPECT_FALSE(undefined.matches("a\x81"));
+}
+
+// What a listing finds, line by line as the reader walks them and the match takes each.
+std::vector<std::pair<qint64, QByteArray>> foundOneByOne(const QByteArray& bytes,
+                                                         const QString& text) {
+    std::vector<std::pair<qint64, QByteArray>> found;
+    const LineMatch match(text);
+    LineReader reader(bytes);
+    LineSpan span;
+    for (qint64 number = 1; reader.next(span); ++number)
+        if (match.matches(QByteArrayView(bytes).sliced(span.start, span.length)))
+            found.emplace_back(number, bytes.mid(span.start, span.length));
+    return found;
+}
+
+std::vector<std::pair<qint64, QByteArray>> foundAtOnce(const QByteArray& bytes,
+                                                       const QString& text) {
+    std::vector<std::pair<qint64, QByteArray>> found;
+    forEachMatchingLine(bytes, text, [&](const FoundLine& line) {
+        found.emplace_back(line.number, bytes.mid(line.start, line.length));
+    });
+    return found;
+}
+
+// The search over the whole bytes finds what the line by line match finds, with the same
+// numbers: on the texts and lines where the two ways of upper-casing part, at every distance
+// from the start of the file, so that each place falls anywhere in a scan's sixteen bytes.
+TEST(ForEachMatchingLine, FindsTheLinesTheLineMatchTakes) {
+    const char* texts[] = {
+        "",     "a",  "ros", "ROSSI", "città", "È",    "strasse", "SS",   "ß",
+        "µ",    "µg", "ƒ",   "s",     "ssi",   "ÿ",    "Ÿ",       "œ",    "€",
+        "日本", "?",  " ",   "i ",    "x\ry",  "o\nd", "rossi\r", "\x81",
+    };
+    const char* files[] = {
+        "",
+        "Rossi Mario\r\nrossini\r\n\r\nROSSA\rbianchi\nil rosso",
+        "ros\r\nsi\r\n",        // the text across a line end is no match
+        "xros\rsiy\nro\r\nssi", // nor across a lone CR or LF
+        "CITTÀ\r\ncittà di castello\nCITTA\r",
+        "Straße\r\nSTRASSE\r\nstrasse e ß\r\nStra\r\nße",
+        "5 µG\r\nµ\r\nMU\r\nƒoo\nƑ",
+        "perchè\n\n\nÈ\r\r\n\n\rè",
+        "costa 5€\r\nŒUVRE œuvre\rÿ Ÿ\r\n日本",
+        "ross\r\n\r\n\r\nrossi\r\n\r\nROSSI",
+        "si\r\nis\r\nssi\r\nS", // the text at the start and the end of lines
+        "\x81X\r\na\x81x\r\na\x81",
+    };
+    for (int pad = 0; pad < 20; ++pad)
+        for (const char* file : files) {
+            // The padding lines are dots, which no text here holds but the blank.
+            const QByteArray bytes = QByteArray(pad, '.') + "\r\n" + QByteArray(pad % 7, '.') +
+                                     "\n" + toWindows1252(QString::fromUtf8(file));
+            for (const char* text : texts)
+                EXPECT_EQ(foundAtOnce(bytes, QString::fromUtf8(text)),
+                          foundOneByOne(bytes, QString::fromUtf8(text)))
+                    << pad << " / " << file << " / " << text;
+        }
+}
+
+// What the tricky lines find, said outright, so that the two ways cannot agree on a wrong answer.
+TEST(ForEachMatchingLine, FindsTheLinesWithTheirNumbers) {
+    using Found = std::vector<std::pair<qint64, QByteArray>>;
+    const QByteArray bytes = toWindows1252(
+        QString::fromUtf8("Rossi\r\n\r\nStraße\rros\nsi\r\r\n5 µG\r\nCITTÀ\r\nrossi"));
+    struct Case {
+        const char* text;
+        Found found;
+    };
+    const Case cases[] = {
+        {"", Found{{1, "Rossi"},
+                   {3, "Stra\xDF"
+                       "e"},
+                   {4, "ros"},
+                   {5, "si"},
+                   {7, "5 \xB5G"},
+                   {8, "CITT\xC0"},
+                   {9, "rossi"}}},
+        {"rossi", Found{{1, "Rossi"}, {9, "rossi"}}},
+        {"ss", Found{{1, "Rossi"},
+                     {3, "Stra\xDF"
+                         "e"},
+                     {9, "rossi"}}},
+        {"µg", Found{{7, "5 \xB5G"}}},
+        {"città", Found{{8, "CITT\xC0"}}},
+        {"citta", Found{}},
+        {"ros\nsi", Found{}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(foundAtOnce(bytes, QString::fromUtf8(c.text)), c.found) << c.text;
 }
 
 } // namespace

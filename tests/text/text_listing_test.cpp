@@ -249,5 +249,46 @@ TEST_F(TextListingTest, HugeLinesAndFilesAreListedWhole) {
     EXPECT_EQ(cell(1'000'001, 0), QStringLiteral(" 1000000"));
 }
 
+// The grid shows the lines from the bytes it read: another program rewriting the file in place
+// changes nothing it shows or hands to the boxes until the file is listed again.
+TEST_F(TextListingTest, ARewrittenNotebookShowsTheBytesReadUntilListedAgain) {
+    useNotebook("Rossi Mario\r\nBianchi Ugo\r\n");
+    clickRead();
+    QFile file(QStringLiteral("note.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.write("XXXXXXXXXXX\r\nYYYYYYYYYYY") == 24);
+    file.close();
+    EXPECT_EQ(listed(), (Rows{{" 1", "Rossi Mario"}, {" 2", "Bianchi Ugo"}}));
+    clickCell(3, 1);
+    EXPECT_EQ(window->Text3->text(), QStringLiteral(" 2"));
+    EXPECT_EQ(window->Text4->text(), QStringLiteral("Bianchi Ugo"));
+
+    clickRead();
+    EXPECT_EQ(listed(), (Rows{{" 1", "XXXXXXXXXXX"}, {" 2", "YYYYYYYYYYY"}}));
+}
+
+// A notebook of a gigabyte would fill the memory if read whole: it is refused before any of it
+// is read, and the listing shown stays.
+TEST_F(TextListingTest, ANotebookAboveTheLimitIsRefusedUnread) {
+    useNotebook("uno\r\n");
+    clickRead();
+    QFile big(QStringLiteral("grande.txt"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.write("riga\r\n") == 6 &&
+                big.resize(qint64(1) << 30)); // sparse: no disk is spent on it
+    big.close();
+    window->state.textFileName = QStringLiteral("grande.txt");
+    for (const bool search : {false, true}) {
+        redMessages.clear();
+        if (search)
+            this->search(QStringLiteral("riga"));
+        else
+            clickRead();
+        EXPECT_EQ(redMessages, QStringList{"Il file grande.txt e' troppo grande (oltre 256 MB) !"})
+            << search;
+        EXPECT_EQ(listed(), (Rows{{" 1", "uno"}})) << search;
+        EXPECT_EQ(title(), QStringLiteral("Lettura del file note.txt:")) << search;
+    }
+    EXPECT_TRUE(dialogs.transcript.empty());
+}
+
 } // namespace
 } // namespace zorb::test
