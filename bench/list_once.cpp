@@ -1,46 +1,22 @@
 #include "app/main_window.h"
 #include "app/wiring.h"
-#include "app/zoom.h"
-#include "bank/bank_file.h"
-#include "bank_window.h"
 #include "platform/application_setup.h"
 #include "platform/click_label.h"
-#include "platform/clock.h"
-#include "platform/dialogs.h"
 #include "platform/grid.h"
-#include "platform/phone_handler.h"
-#include "platform/printer.h"
-#include "platform/serial_line.h"
 #include "text/text_file.h"
+#include "window_once.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
-#include <sys/resource.h>
 
 // Starts the program's window on the bank file given and switches it to the notebooks, as a
 // click on "Banca" does; with a notebook given, lists it whole once ("Leggi") and exits.
 // With --peak-memory it prints the most resident memory the process has held, in KiB: without
 // a notebook, what the window holds with nothing listed.
-
-namespace {
-
-// The bank file must be one with movements: the window would ask about any other in a box
-// nobody answers here.
-bool isBankFileWithMovements(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) && file.size() >= 50 &&
-           zorb::isBankFile(file.read(zorb::recordLength));
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     const bool peakMemory = argc > 1 && std::strcmp(argv[1], "--peak-memory") == 0;
@@ -71,22 +47,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The configuration goes elsewhere than the user's directory.
-    QTemporaryDir dir;
-    if (!dir.isValid() || !QDir::setCurrent(dir.path())) {
-        std::fprintf(stderr, "no temporary directory\n");
+    const WindowOnce once(bankFile);
+    zorb::MainWindow* const window = once.window();
+    if (!window)
         return 1;
-    }
-
-    zorb::MessageBoxDialogs dialogs;
-    zorb::SystemClock clock;
-    zorb::SystemSerialLine serial;
-    zorb::DesktopPhoneHandler phone; // never dials here
-    zorb::SystemPrinter printer;
-    QSettings settings(dir.filePath(QStringLiteral("zorb.ini")), QSettings::IniFormat);
-    settings.setValue(QLatin1String(zorb::zoomSetting), 100);
-    const auto window =
-        startOnBankFile({dialogs, clock, serial, printer, phone, settings}, bankFile);
     zorb::wireWindow(*window);
     emit window->Label3->clicked();
     QApplication::processEvents();
@@ -104,13 +68,5 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (peakMemory) {
-        rusage usage{};
-        if (getrusage(RUSAGE_SELF, &usage) != 0) {
-            std::perror("getrusage");
-            return 1;
-        }
-        std::printf("%ld\n", usage.ru_maxrss); // KiB on Linux
-    }
-    return 0;
+    return peakMemory ? printPeakMemory() : 0;
 }

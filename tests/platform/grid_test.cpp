@@ -518,14 +518,20 @@ public:
     mutable std::map<std::pair<int, int>, QString> painted;
 };
 
-TEST(GridView, WrittenCellsAreShownOnceEventsRun) {
-    Grid grid;
-    grid.setCols(2);
-    grid.setRows(1);
+// Shows the grid with a painter that notes what it paints.
+PaintedTexts* showPainting(Grid& grid) {
     auto* delegate = new PaintedTexts(&grid);
     grid.setItemDelegate(delegate);
     grid.resize(300, 200);
     grid.show();
+    return delegate;
+}
+
+TEST(GridView, WrittenCellsAreShownOnceEventsRun) {
+    Grid grid;
+    grid.setCols(2);
+    grid.setRows(1);
+    PaintedTexts* const delegate = showPainting(grid);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
 
     QSignalSpy inserted(grid.model(), &QAbstractItemModel::rowsInserted);
@@ -559,10 +565,7 @@ TEST(GridView, ARestartedBodyTellsTheViewOnlyTheRowsItEndsWith) {
     Grid grid;
     grid.setCols(2);
     grid.setRows(20);
-    auto* delegate = new PaintedTexts(&grid);
-    grid.setItemDelegate(delegate);
-    grid.resize(300, 200);
-    grid.show();
+    PaintedTexts* const delegate = showPainting(grid);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     grid.cells().appendEmptyRows(980);
     grid.setTopRow(1);
