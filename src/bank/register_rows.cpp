@@ -6,12 +6,14 @@
 #include "bank/report_lines.h"
 #include "platform/computed_rows.h"
 #include "platform/grid_model.h"
+#include "platform/whole_file.h"
 #include "platform/win1252.h"
 
 #include <QDate>
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -25,9 +27,14 @@ QString separatorOf(QByteArrayView key) {
     return separatorText(italianMonthName(QDate(year, key.sliced(2, 2).toInt(), 1)), year);
 }
 
+// Every record of a file read whole is numbered in 32 bits, with room for a heading each.
+static_assert(2 * (maxReadBytes / recordLength) < std::numeric_limits<int>::max());
+
 enum class RowKind : quint8 { Movement, Separator, Dashes, Income, Outgoing, Balance, Equals };
 
-// A row of a read as the grid shows it: what it is and the record it comes from.
+// A row of a read as the grid shows it: what it is and the record it comes from. The balance
+// is the double the walk adds up, a whole number of lire but for a field written by hand as
+// "12.5", which every other reader of the walk shows as it is too.
 struct RegisterRow {
     double balance;
     quint32 record; // its number in the file, the header being 1
