@@ -4,6 +4,7 @@
 #include "import/camt_statement.h"
 #include "import/import_summary.h"
 #include "import/imported_ids.h"
+#include "import/library_names.h"
 #include "import/mt940_statement.h"
 #include "import/ofx_statement.h"
 #include "import/statement_columns.h"
@@ -26,6 +27,10 @@ QString statementUnreadable(const QString& name, TableFault fault) {
         return file + QStringLiteral(" e' troppo grande per un estratto conto !");
     case TableFault::NotATable:
         break;
+    case TableFault::MissingLibrary:
+        return QStringLiteral("Non posso leggere il file ") + name +
+               QStringLiteral(": manca la libreria ") + QLatin1String(zipLibrarySoname()) +
+               QStringLiteral(" !");
     }
     return file + QStringLiteral(" non e' un estratto conto (CSV, TSV, XLSX, CAMT, OFX o MT940) !");
 }
