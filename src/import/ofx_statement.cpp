@@ -99,10 +99,13 @@ StatementReading ofxStatementOfBytes(QByteArrayView bytes, int timeLimitMs) {
     const QByteArray charset = ofxDeclaredCharset(bytes);
     // Loaded here, before the fork, never in the child.
     const OfxLibrary* ofx = ofxLibrary();
-    if (!ofx)
-        return {QStringLiteral("Non posso leggere il file OFX: manca la libreria ") +
-                    QLatin1String(ofxLibrarySoname()) + QStringLiteral(" !"),
-                {}};
+    if (!ofx) {
+        const QString soname = QLatin1String(ofxLibrarySoname());
+        return {QStringLiteral("Non posso leggere il file OFX: manca la libreria ") + soname +
+                    QStringLiteral(" !"),
+                {},
+                soname};
+    }
 
     QByteArray folder = QFile::encodeName(QDir::tempPath() + QStringLiteral("/zorb-ofx-XXXXXX"));
     if (!::mkdtemp(folder.data()))

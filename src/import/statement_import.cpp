@@ -16,6 +16,11 @@ namespace zorb {
 
 namespace {
 
+QString missingLibraryText(const QString& name, const QString& soname) {
+    return QStringLiteral("Non posso leggere il file ") + name +
+           QStringLiteral(": manca la libreria ") + soname + QStringLiteral(" !");
+}
+
 QString statementUnreadable(const QString& name, TableFault fault) {
     const QString file = QStringLiteral("Il file ") + name;
     switch (fault) {
@@ -28,9 +33,7 @@ QString statementUnreadable(const QString& name, TableFault fault) {
     case TableFault::NotATable:
         break;
     case TableFault::MissingLibrary:
-        return QStringLiteral("Non posso leggere il file ") + name +
-               QStringLiteral(": manca la libreria ") + QLatin1String(zipLibrarySoname()) +
-               QStringLiteral(" !");
+        return missingLibraryText(name, QLatin1String(zipLibrarySoname()));
     }
     return file + QStringLiteral(" non e' un estratto conto (CSV, TSV, XLSX, CAMT, OFX o MT940) !");
 }
@@ -68,7 +71,10 @@ StatementReading statementOfFile(const QString& statementFile) {
     case StatementFormat::Camt:
         return camtStatementOf(bytes);
     case StatementFormat::Ofx:
-        return ofxStatementOfBytes(bytes);
+        reading = ofxStatementOfBytes(bytes);
+        if (!reading.missingLibrary.isEmpty())
+            reading.failure = missingLibraryText(statementFile, reading.missingLibrary);
+        return reading;
     case StatementFormat::Mt940:
         return mt940StatementOf(bytes);
     case StatementFormat::Table:
@@ -77,6 +83,8 @@ StatementReading statementOfFile(const QString& statementFile) {
     const TableReading table = readStatementTable(bytes);
     if (table.fault != TableFault::None) {
         reading.failure = statementUnreadable(statementFile, table.fault);
+        if (table.fault == TableFault::MissingLibrary)
+            reading.missingLibrary = QLatin1String(zipLibrarySoname());
         return reading;
     }
     QByteArray profile;
