@@ -13,7 +13,7 @@ struct OfxLibrary {
     decltype(&ofx_set_transaction_cb) set_transaction_cb;
     decltype(&ofx_set_statement_cb) set_statement_cb;
     decltype(&libofx_proc_file) proc_file;
-    // Each set means a kind of message the parser prints.
+    // The switches of the parser's kinds of messages (ofx_PARSER_msg ... ofx_ERROR_msg).
     int* messages[11];
 };
 
