@@ -185,7 +185,9 @@ bool isStatementFile(const QString& name) {
     QByteArray bytes;
     if (readWholeFile(name, bytes) != FileReading::Read || isBankFile(bytes))
         return false;
-    return statementOfFile(name).failure.isEmpty();
+    // One whose format's library is missing is a statement still: its preview says so.
+    const StatementReading reading = statementOfFile(name);
+    return reading.failure.isEmpty() || !reading.missingLibrary.isEmpty();
 }
 
 void previewClicked(MainWindow& w) {

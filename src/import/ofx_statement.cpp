@@ -1,11 +1,11 @@
 #include "import/ofx_statement.h"
 
+#include "import/library_names.h"
+#include "import/ofx_library.h"
 #include "import/ofx_text.h"
 #include "platform/write_all.h"
 
 #include <QDir>
-
-#include <libofx/libofx.h>
 
 #include <cerrno>
 #include <cmath>
@@ -63,22 +63,22 @@ int onStatement(const OfxStatementData data, void* data_) {
 }
 
 // In the child: the parser over the private copy, its findings down the pipe.
-[[noreturn]] void parseInChild(const QByteArray& folder, const QByteArray& file, int out) {
+[[noreturn]] void parseInChild(const OfxLibrary& ofx, const QByteArray& folder,
+                               const QByteArray& file, int out) {
     // Its temporary files go to the private folder, its messages nowhere.
     ::setenv("TMPDIR", folder.constData(), 1);
     if (const int null = ::open("/dev/null", O_WRONLY); null >= 0) {
         ::dup2(null, STDOUT_FILENO);
         ::dup2(null, STDERR_FILENO);
     }
-    ofx_PARSER_msg = ofx_DEBUG_msg = ofx_DEBUG1_msg = ofx_DEBUG2_msg = ofx_DEBUG3_msg =
-        ofx_DEBUG4_msg = ofx_DEBUG5_msg = ofx_STATUS_msg = ofx_INFO_msg = ofx_WARNING_msg =
-            ofx_ERROR_msg = 0;
+    for (int* messages : ofx.messages)
+        *messages = 0;
     OfxReading reading;
-    LibofxContextPtr context = libofx_get_new_context();
-    ofx_set_transaction_cb(context, onTransaction, &reading);
-    ofx_set_statement_cb(context, onStatement, &reading);
-    reading.parserErrors = libofx_proc_file(context, file.constData(), AUTODETECT) != 0;
-    libofx_free_context(context);
+    LibofxContextPtr context = ofx.get_new_context();
+    ofx.set_transaction_cb(context, onTransaction, &reading);
+    ofx.set_statement_cb(context, onStatement, &reading);
+    reading.parserErrors = ofx.proc_file(context, file.constData(), AUTODETECT) != 0;
+    ofx.free_context(context);
     ::_exit(writeAll(out, ofxWireOf(reading)) ? 0 : 1);
 }
 
@@ -97,6 +97,15 @@ StatementReading ofxStatementOfBytes(QByteArrayView bytes, int timeLimitMs) {
     if (const QString refused = ofxRefusal(bytes); !refused.isEmpty())
         return {refused, {}};
     const QByteArray charset = ofxDeclaredCharset(bytes);
+    // Loaded here, before the fork, never in the child.
+    const OfxLibrary* ofx = ofxLibrary();
+    if (!ofx) {
+        const QString soname = QLatin1String(ofxLibrarySoname());
+        return {QStringLiteral("Non posso leggere il file OFX: manca la libreria ") + soname +
+                    QStringLiteral(" !"),
+                {},
+                soname};
+    }
 
     QByteArray folder = QFile::encodeName(QDir::tempPath() + QStringLiteral("/zorb-ofx-XXXXXX"));
     if (!::mkdtemp(folder.data()))
@@ -122,7 +131,7 @@ StatementReading ofxStatementOfBytes(QByteArrayView bytes, int timeLimitMs) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeFds[0]);
-        parseInChild(folder, file, pipeFds[1]);
+        parseInChild(*ofx, folder, file, pipeFds[1]);
     }
     ::close(pipeFds[1]);
     if (child < 0) {

@@ -43,6 +43,9 @@ struct Statement {
 struct StatementReading {
     QString failure; // in Italian, when no movements can be read at all (no header found)
     Statement statement;
+    // The soname of the library the file's format needs, when it cannot be loaded; the failure
+    // then says so.
+    QString missingLibrary{};
 };
 
 // The movements of a statement's table. The header row is found among the first rows by its

@@ -4,6 +4,7 @@
 #include "import/camt_statement.h"
 #include "import/import_summary.h"
 #include "import/imported_ids.h"
+#include "import/library_names.h"
 #include "import/mt940_statement.h"
 #include "import/ofx_statement.h"
 #include "import/statement_columns.h"
@@ -14,6 +15,11 @@
 namespace zorb {
 
 namespace {
+
+QString missingLibraryText(const QString& name, const QString& soname) {
+    return QStringLiteral("Non posso leggere il file ") + name +
+           QStringLiteral(": manca la libreria ") + soname + QStringLiteral(" !");
+}
 
 QString statementUnreadable(const QString& name, TableFault fault) {
     const QString file = QStringLiteral("Il file ") + name;
@@ -26,6 +32,8 @@ QString statementUnreadable(const QString& name, TableFault fault) {
         return file + QStringLiteral(" e' troppo grande per un estratto conto !");
     case TableFault::NotATable:
         break;
+    case TableFault::MissingLibrary:
+        return missingLibraryText(name, QLatin1String(zipLibrarySoname()));
     }
     return file + QStringLiteral(" non e' un estratto conto (CSV, TSV, XLSX, CAMT, OFX o MT940) !");
 }
@@ -63,7 +71,10 @@ StatementReading statementOfFile(const QString& statementFile) {
     case StatementFormat::Camt:
         return camtStatementOf(bytes);
     case StatementFormat::Ofx:
-        return ofxStatementOfBytes(bytes);
+        reading = ofxStatementOfBytes(bytes);
+        if (!reading.missingLibrary.isEmpty())
+            reading.failure = missingLibraryText(statementFile, reading.missingLibrary);
+        return reading;
     case StatementFormat::Mt940:
         return mt940StatementOf(bytes);
     case StatementFormat::Table:
@@ -72,6 +83,8 @@ StatementReading statementOfFile(const QString& statementFile) {
     const TableReading table = readStatementTable(bytes);
     if (table.fault != TableFault::None) {
         reading.failure = statementUnreadable(statementFile, table.fault);
+        if (table.fault == TableFault::MissingLibrary)
+            reading.missingLibrary = QLatin1String(zipLibrarySoname());
         return reading;
     }
     QByteArray profile;

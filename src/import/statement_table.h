@@ -24,10 +24,11 @@ struct Table {
 // Why a file gave no table.
 enum class TableFault {
     None,
-    Empty,     // no bytes, nothing but blanks and line ends, a first sheet without values
-    TooLarge,  // above maxStatementBytes (refused before it is read), a spreadsheet's part
-               // above it once unpacked, or a table of more than maxStatementCells
-    NotATable, // a photo, a register, a zip that is no spreadsheet, text with no separator
+    Empty,          // no bytes, nothing but blanks and line ends, a first sheet without values
+    TooLarge,       // above maxStatementBytes (refused before it is read), a spreadsheet's part
+                    // above it once unpacked, or a table of more than maxStatementCells
+    NotATable,      // a photo, a register, a zip that is no spreadsheet, text with no separator
+    MissingLibrary, // a spreadsheet, whose zip library cannot be loaded
 };
 
 // No real statement comes near this; a larger file is refused up front.

@@ -1,13 +1,12 @@
 #include "import/xlsx_table.h"
 
 #include "import/sheet_values.h"
+#include "import/zip_library.h"
 
 #include <QDir>
 #include <QHash>
 #include <QList>
 #include <QXmlStreamReader>
-
-#include <zip.h>
 
 #include <map>
 #include <optional>
@@ -26,24 +25,24 @@ struct Refused {
     TableFault fault;
 };
 
-// The zip read in place from the caller's bytes.
+// The zip read in place from the caller's bytes, through libzip's table.
 class Zip {
 public:
-    explicit Zip(QByteArrayView bytes) {
+    Zip(const ZipLibrary& zip, QByteArrayView bytes) : lib_(zip) {
         zip_error_t error;
-        zip_error_init(&error);
+        lib_.error_init(&error);
         zip_source_t* source =
-            zip_source_buffer_create(bytes.data(), zip_uint64_t(bytes.size()), 0, &error);
+            lib_.source_buffer_create(bytes.data(), zip_uint64_t(bytes.size()), 0, &error);
         if (source) {
-            zip_ = zip_open_from_source(source, ZIP_RDONLY, &error);
+            zip_ = lib_.open_from_source(source, ZIP_RDONLY, &error);
             if (!zip_)
-                zip_source_free(source);
+                lib_.source_free(source);
         }
-        zip_error_fini(&error);
+        lib_.error_fini(&error);
     }
     ~Zip() {
         if (zip_)
-            zip_discard(zip_);
+            lib_.discard(zip_);
     }
     Zip(const Zip&) = delete;
     Zip& operator=(const Zip&) = delete;
@@ -59,26 +58,26 @@ public:
         if (index < 0)
             throw Refused{TableFault::NotATable};
         zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(zip_, zip_uint64_t(index), 0, &stat) != 0)
+        lib_.stat_init(&stat);
+        if (lib_.stat_index(zip_, zip_uint64_t(index), 0, &stat) != 0)
             throw Refused{TableFault::NotATable};
         if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(maxStatementBytes))
             throw Refused{TableFault::TooLarge};
-        zip_file_t* file = zip_fopen_index(zip_, zip_uint64_t(index), 0);
+        zip_file_t* file = lib_.fopen_index(zip_, zip_uint64_t(index), 0);
         if (!file)
             throw Refused{TableFault::NotATable};
         QByteArray bytes;
         char chunk[64 * 1024];
         zip_int64_t n = 0;
-        while ((n = zip_fread(file, chunk, sizeof chunk)) > 0) {
+        while ((n = lib_.fread(file, chunk, sizeof chunk)) > 0) {
             if (bytes.size() + n > maxStatementBytes) {
-                zip_fclose(file);
+                lib_.fclose(file);
                 throw Refused{TableFault::TooLarge};
             }
             bytes.append(chunk, qsizetype(n));
         }
         // Closed whatever the read gave: a failed one still holds the file's buffers.
-        const bool closed = zip_fclose(file) == 0;
+        const bool closed = lib_.fclose(file) == 0;
         if (n < 0 || !closed)
             throw Refused{TableFault::NotATable};
         return bytes;
@@ -86,9 +85,10 @@ public:
 
 private:
     zip_int64_t locate(const QString& name) const {
-        return zip_name_locate(zip_, name.toUtf8().constData(), ZIP_FL_NOCASE);
+        return lib_.name_locate(zip_, name.toUtf8().constData(), ZIP_FL_NOCASE);
     }
 
+    const ZipLibrary& lib_;
     zip_t* zip_ = nullptr;
 };
 
@@ -375,8 +375,11 @@ TableReading readXlsxTable(QByteArrayView bytes) {
         return {TableFault::TooLarge, {}};
     if (bytes.isEmpty())
         return {TableFault::Empty, {}};
+    const ZipLibrary* library = zipLibrary();
+    if (!library)
+        return {TableFault::MissingLibrary, {}};
     try {
-        const Zip zip(bytes);
+        const Zip zip(*library, bytes);
         if (!zip.isOpen())
             return {TableFault::NotATable, {}};
         const QString workbookPath =

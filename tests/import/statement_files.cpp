@@ -30,6 +30,9 @@ void PrintTo(TableFault fault, std::ostream* out) {
     case TableFault::NotATable:
         *out << "NotATable";
         break;
+    case TableFault::MissingLibrary:
+        *out << "MissingLibrary";
+        break;
     }
 }
 
