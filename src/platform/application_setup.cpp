@@ -1,6 +1,7 @@
 #include "platform/application_setup.h"
 
 #include "platform/fonts.h"
+#include "platform/whole_file.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -11,6 +12,7 @@
 namespace zorb {
 
 void prepareApplication(QApplication& app) {
+    keepReadMemoryForTheNextRead();
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
         app.setStyle(style);
     // Ties the window to its desktop entry (its icon and name in the panel, on Wayland too).

@@ -8,9 +8,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdint>
 #include <fcntl.h>
-#include <sys/mman.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,20 +40,9 @@ int openRegular(const QString& name, FileReading& failure) {
 }
 
 // Room for the file and the one chunk that finds its end, so that the bytes read are never
-// copied to grow; a file of many megabytes goes into large pages where the system has them,
-// since faulting in tens of megabytes page by page costs as much as reading them.
+// copied to grow.
 void makeRoom(QByteArray& bytes, qsizetype size) {
     bytes.reserve(size + readChunk);
-    constexpr std::uintptr_t largePage = 2 * 1024 * 1024;
-    if (size < qsizetype(4 * largePage))
-        return;
-#ifdef MADV_HUGEPAGE
-    const auto at = reinterpret_cast<std::uintptr_t>(bytes.data());
-    const std::uintptr_t first = (at + largePage - 1) & ~(largePage - 1);
-    const std::uintptr_t last = (at + std::uintptr_t(bytes.capacity())) & ~(largePage - 1);
-    if (last > first)
-        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#endif
 }
 
 // Reads to the end, which may lie past the size the file had when it was opened.
@@ -212,6 +200,15 @@ QString readBeforeChange(const QString& name, QByteArray& bytes, bool missingIsN
         break;
     }
     return unreadableReason(name) + nothing;
+}
+
+void keepReadMemoryForTheNextRead() {
+#ifdef __GLIBC__
+    // glibc maps a block this large afresh for each read and unmaps it when freed; from the
+    // heap, and kept when freed up to this much, it is there for the next read as it is.
+    mallopt(M_MMAP_THRESHOLD, int(maxReadBytes + readChunk));
+    mallopt(M_TRIM_THRESHOLD, int(keptReadMemory));
+#endif
 }
 
 } // namespace zorb

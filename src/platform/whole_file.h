@@ -13,6 +13,15 @@ enum class FileReading { Read, Missing, Unreadable };
 // notebook, and reading it whole would only fill the memory.
 inline constexpr qint64 maxReadBytes = 256 * 1024 * 1024;
 
+// Memory a process keeps when it is freed, rather than giving it back to the system, for the
+// next read: a notebook of tens of megabytes read into fresh memory costs its pages one by one
+// (twice the time of the read itself, and more on a virtual machine) every time it is listed
+// again, and the memory freed by one listing is what the next needs.
+inline constexpr qint64 keptReadMemory = 64 * 1024 * 1024;
+// Sets the allocator so: files read whole come from memory it keeps, up to keptReadMemory
+// free. Called once, at start.
+void keepReadMemoryForTheNextRead();
+
 // Reads a file whole into bytes. Only a regular file is read, and it is opened without waiting,
 // so a pipe or a device named as a file never hangs the window. A folder, a special file, a
 // name no file has, a file above the limit, a file that cannot be opened and a read that stops
