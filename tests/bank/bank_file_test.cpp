@@ -1,6 +1,9 @@
 #include "bank/bank_file.h"
+#include "bank/register_walk.h"
 
 #include "support/qt_print.h"
+
+#include <QLatin1String>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +97,49 @@ TEST(BankRecord, AmountOfTheField) {
         EXPECT_EQ(amountOf(record), c.amount) << c.field;
         // A whole number is read as the general parse reads it, the sign of a zero included.
         EXPECT_EQ(std::signbit(amountOf(record)), std::signbit(c.amount)) << c.field;
+    }
+}
+
+// The walk's balance and sums are those of doubles added movement after movement, as the read
+// always added them, whether the amounts are whole lire (added as integers), a fraction written
+// by hand or above what integers are used for; with every movement summed or only those listed.
+TEST(RegisterWalk, AddsUpAsDoublesDoWhateverTheAmounts) {
+    const std::vector<std::vector<const char*>> files = {
+        {"100000", "-30000", "-0", "+5", " 96813"},
+        {"1000", "12.5", "-0.25", "300", "-7"},
+        {"9999999999", "-1", "99999999", "-3"},
+        {"123456789", "-5 000", "1 2", "-999999999"},
+    };
+    for (const auto& amounts : files) {
+        QByteArray file = newBankHeader();
+        for (std::size_t i = 0; i < amounts.size(); ++i)
+            file += movementRecord("C60101", i % 2 ? "BAR" : "AFFITTO", QLatin1String(amounts[i]));
+        for (const auto summed : {RegisterQuery::Summed::Every, RegisterQuery::Summed::Listed}) {
+            RegisterQuery query;
+            query.needle = "BAR";
+            query.summed = summed;
+            double income = 0, outgoing = 0;
+            std::vector<double> expected;
+            for (qint64 n = 2; n <= recordCount(file.size()); ++n) {
+                const QByteArrayView record = recordAt(file, n);
+                const bool listed = record.contains("BAR");
+                const double amount = generalAmountOf(record);
+                if (summed == RegisterQuery::Summed::Every || listed) {
+                    if (amount > 0)
+                        income += amount;
+                    else if (amount < 0)
+                        outgoing += amount;
+                }
+                if (listed)
+                    expected.push_back(income + outgoing);
+            }
+            std::vector<double> balances;
+            const RegisterSums sums = walkRegister(
+                file, query, [&](const ListedMovement& m) { balances.push_back(m.balance); });
+            EXPECT_EQ(balances, expected) << amounts[0] << " " << int(summed);
+            EXPECT_EQ(sums.income, income) << amounts[0];
+            EXPECT_EQ(sums.outgoing, outgoing) << amounts[0];
+        }
     }
 }
 
